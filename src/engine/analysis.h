@@ -1,0 +1,27 @@
+#pragma once
+// Exact analysis of the position for the player to move: negamax with alpha-beta windows and
+// distance-counting values, run as a loop over the PlyStack levels above MoveCount.
+
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace engine {
+
+// Called once for each move whose value is settled, in ascending order of cell. While it runs,
+// Board holds the game's marks plus the mover's mark on the reported cell; it must not change
+// Board, PlyStack, MoveCount, SearchPly or RootPly.
+using ReportOperation = void (*)(CellIndex cell, MoveValue value);
+
+// The analysis's own frame pointers; between analyses both hold MoveCount + 1.
+extern std::uint8_t SearchPly;  // the deepest open level
+extern std::uint8_t RootPly;    // the level of the mover's move, whose values are reported
+
+// Precondition: LineTable built, Board/PlyStack/MoveCount hold a game with no complete line.
+// Reports only the immediate wins when there are any, else every empty cell with its exact value.
+void AnalysePosition(ReportOperation report);
+
+// Levels opened by the last analysis, the root's included.
+std::uint64_t LevelsOpened();
+
+}  // namespace engine

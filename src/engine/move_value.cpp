@@ -1,0 +1,21 @@
+#include "engine/move_value.h"
+
+namespace engine {
+namespace {
+
+std::string Numbered(char letter, int number) {
+  std::string text(1, letter);
+  text += std::to_string(number);
+  return text;
+}
+
+}  // namespace
+
+std::string AnnotationText(MoveValue value) {
+  if (value > Draw) return Numbered('W', 101 - value);
+  if (value == Draw) return "=";
+  if (value > 0) return Numbered('V', value + 1);
+  return "";
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The command-line analyser: builds a position from a list of moves, analyses it and prints the
+// result as text or JSON.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace analyser {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitUsage = 2;
+
+// Runs the analyser on the arguments after the program name; returns the exit status.
+// Nothing reaches `out` when the input is refused.
+int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace analyser
