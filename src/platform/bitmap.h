@@ -1,0 +1,35 @@
+#pragma once
+// An off-screen picture with its own canvas, as the images show them and as window icons use.
+
+#include <functional>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(int width, int height, TColor fill = clWhite);
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return Canvas.Width(); }
+  int Height() const { return Canvas.Height(); }
+  // Keeps the pixels that still fit and fills the new area.
+  void SetSize(int width, int height, TColor fill = clWhite);
+  // Takes over the size and every pixel of source.
+  void Assign(const TBitmap& source);
+
+  TColor Pixels(int x, int y) const { return Canvas.Pixels(x, y); }
+  void SetPixel(int x, int y, TColor colour) { Canvas.SetPixel(x, y, colour); }
+
+  TCanvas Canvas;
+  // Called after every change of size or pixels; the image showing the bitmap uses it.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+};
+
+}  // namespace platform

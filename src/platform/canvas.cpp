@@ -1,0 +1,193 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+struct TCanvas::Impl {
+  QImage surface;
+  // The Qt font of the last text, kept because the same font often writes many texts in a row.
+  std::string fontName;
+  int fontHeight = 0;
+  QFont font;
+  bool fontKnown = false;
+
+  const QFont& FontFor(const TFont& wanted) {
+    if (!fontKnown || wanted.Name != fontName || wanted.Height != fontHeight) {
+      font = ToQFont(wanted);
+      fontName = wanted.Name;
+      fontHeight = wanted.Height;
+      fontKnown = true;
+    }
+    return font;
+  }
+
+  QFontMetrics MetricsFor(const TFont& wanted) {
+    const QFont& qtFont = FontFor(wanted);
+    return surface.isNull() ? QFontMetrics(qtFont) : QFontMetrics(qtFont, &surface);
+  }
+};
+
+namespace {
+
+QImage BlankSurface(int width, int height, TColor fill) {
+  QImage surface(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  surface.fill(ToQRgb(fill));
+  return surface;
+}
+
+bool Inside(const QImage& surface, int x, int y) {
+  return x >= 0 && y >= 0 && x < surface.width() && y < surface.height();
+}
+
+// Paints the square dot of a pen of the given width whose centre is (x, y); width 1 is the
+// single pixel (x, y).
+void PlotDot(QImage& surface, int x, int y, int width, QRgb rgb) {
+  const int first = -(width - 1) / 2;
+  for (int dy = first; dy < first + width; ++dy) {
+    for (int dx = first; dx < first + width; ++dx) {
+      if (Inside(surface, x + dx, y + dy)) {
+        reinterpret_cast<QRgb*>(surface.scanLine(y + dy))[x + dx] = rgb;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+TCanvas::TCanvas(int width, int height, TColor fill) : impl_(std::make_unique<Impl>()) {
+  impl_->surface = BlankSurface(width, height, fill);
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::MoveTo(int x, int y) {
+  PenPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint from = PenPos;
+  PenPos = {x, y};
+  if (from.X == x && from.Y == y) return;
+
+  // Bresenham over all octants; the loop test comes before the plot, so the end is left out.
+  const int width = std::max(Pen.Width, 1);
+  const QRgb rgb = ToQRgb(Pen.Color);
+  const int dx = std::abs(x - from.X);
+  const int dy = -std::abs(y - from.Y);
+  const int stepX = from.X < x ? 1 : -1;
+  const int stepY = from.Y < y ? 1 : -1;
+  int error = dx + dy;
+  int cx = from.X;
+  int cy = from.Y;
+  while (cx != x || cy != y) {
+    PlotDot(impl_->surface, cx, cy, width, rgb);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += stepY;
+    }
+  }
+  const int reach = width / 2 + 1;
+  Notify({std::min(from.X, x) - reach, std::min(from.Y, y) - reach, std::max(from.X, x) + reach,
+          std::max(from.Y, y) + reach});
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (Brush.Style == bsClear) return;
+  QImage& surface = impl_->surface;
+  const int left = std::max(rect.Left, 0);
+  const int top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, surface.width());
+  const int bottom = std::min(rect.Bottom, surface.height());
+  if (left >= right || top >= bottom) return;
+  const QRgb rgb = ToQRgb(Brush.Color);
+  for (int row = top; row < bottom; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
+    std::fill(line + left, line + right, rgb);
+  }
+  Notify({left, top, right, bottom});
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  QImage& surface = impl_->surface;
+  if (surface.isNull() || text.empty()) return;
+  const QString qtText = QString::fromStdString(text);
+  const QFontMetrics metrics = impl_->MetricsFor(Font);
+  const int width = metrics.horizontalAdvance(qtText);
+  const int height = metrics.ascent() + metrics.descent();
+  {
+    QPainter painter(&surface);
+    if (Brush.Style == bsSolid) painter.fillRect(x, y, width, height, ToQColor(Brush.Color));
+    painter.setFont(impl_->FontFor(Font));
+    painter.setPen(ToQColor(Font.Color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), qtText);
+  }
+  // Glyphs may reach a little beyond their advance, such as the tail of a "j" or an "f".
+  const int overhang = height / 4 + 1;
+  Notify({x - overhang, y, x + width + overhang, y + height});
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+  return impl_->MetricsFor(Font).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+  const QFontMetrics metrics = impl_->MetricsFor(Font);
+  return metrics.ascent() + metrics.descent();
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+  const QImage& surface = impl_->surface;
+  if (!Inside(surface, x, y)) return clInvalid;
+  return FromQRgb(reinterpret_cast<const QRgb*>(surface.constScanLine(y))[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor colour) {
+  QImage& surface = impl_->surface;
+  if (!Inside(surface, x, y)) return;
+  reinterpret_cast<QRgb*>(surface.scanLine(y))[x] = ToQRgb(colour);
+  Notify({x, y, x + 1, y + 1});
+}
+
+int TCanvas::Width() const {
+  return impl_->surface.width();
+}
+
+int TCanvas::Height() const {
+  return impl_->surface.height();
+}
+
+void TCanvas::Resize(int width, int height, TColor fill) {
+  QImage resized = BlankSurface(width, height, fill);
+  if (!impl_->surface.isNull() && !resized.isNull()) {
+    QPainter painter(&resized);
+    painter.drawImage(QPoint(0, 0), impl_->surface);
+  }
+  impl_->surface = resized;
+  Notify({0, 0, resized.width(), resized.height()});
+}
+
+QImage& TCanvas::Surface() {
+  return impl_->surface;
+}
+
+const QImage& TCanvas::Surface() const {
+  return impl_->surface;
+}
+
+void TCanvas::Notify(const TRect& area) {
+  if (Changed) Changed(area);
+}
+
+}  // namespace platform

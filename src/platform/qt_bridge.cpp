@@ -1,0 +1,102 @@
+#include "platform/qt_bridge.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr int DefaultPixelSize = 13;
+
+QFont FontOfPixelSize(const QString& family, int pixelSize) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+// The pixel size whose character cell (ascent + descent) is nearest to cellHeight; on a tie
+// the smaller size. The cell grows with the size, so the walk stops once it is too tall.
+int PixelSizeForCell(const QString& family, int cellHeight) {
+  static std::map<std::pair<QString, int>, int> known;
+  const auto key = std::make_pair(family, cellHeight);
+  if (auto found = known.find(key); found != known.end()) return found->second;
+
+  int best = 1;
+  int bestError = cellHeight;
+  for (int size = 1; size <= cellHeight; ++size) {
+    const QFontMetrics metrics(FontOfPixelSize(family, size));
+    const int cell = metrics.ascent() + metrics.descent();
+    const int error = std::abs(cell - cellHeight);
+    if (error < bestError) {
+      best = size;
+      bestError = error;
+    }
+    if (cell >= cellHeight) break;
+  }
+  known.emplace(key, best);
+  return best;
+}
+
+}  // namespace
+
+QRgb ToQRgb(TColor colour) {
+  return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+QColor ToQColor(TColor colour) {
+  return QColor::fromRgb(ToQRgb(colour));
+}
+
+TColor FromQRgb(QRgb rgb) {
+  return RgbColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+QFont ToQFont(const TFont& font) {
+  const QString family = QString::fromStdString(font.Name);
+  int pixelSize = DefaultPixelSize;
+  if (font.Height < 0) pixelSize = -font.Height;
+  if (font.Height > 0) pixelSize = PixelSizeForCell(family, font.Height);
+  return FontOfPixelSize(family, pixelSize);
+}
+
+void ApplyCursor(QWidget& widget, TCursor cursor) {
+  switch (cursor) {
+    case crDefault:
+      widget.unsetCursor();
+      return;
+    case crCross:
+      widget.setCursor(Qt::CrossCursor);
+      return;
+    case crIBeam:
+      widget.setCursor(Qt::IBeamCursor);
+      return;
+    case crHourGlass:
+      widget.setCursor(Qt::WaitCursor);
+      return;
+    case crHandPoint:
+      widget.setCursor(Qt::PointingHandCursor);
+      return;
+    default:
+      widget.setCursor(Qt::ArrowCursor);
+      return;
+  }
+}
+
+QImage WithoutBackground(const QImage& picture) {
+  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+  if (result.isNull()) return result;
+  const QRgb background = result.pixel(0, result.height() - 1);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      if (line[x] == background) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Where the layer's types meet Qt's: shared by the platform's own sources and its tests. Code
+// above the platform never includes this header; the public headers stay free of Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "platform/colours.h"
+#include "platform/cursors.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+
+QRgb ToQRgb(TColor colour);
+QColor ToQColor(TColor colour);
+TColor FromQRgb(QRgb rgb);
+
+// The Qt font for a font description; a positive height is met by the pixel size whose
+// ascent plus descent comes nearest to it.
+QFont ToQFont(const TFont& font);
+
+void ApplyCursor(QWidget& widget, TCursor cursor);
+
+// A copy of picture in which the pixels of the bottom-left pixel's colour are transparent.
+QImage WithoutBackground(const QImage& picture);
+
+// The form's key preview, called by the application for every key press before it is
+// delivered; true when the form's handler swallowed the key.
+bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event);
+// Whether the running Qt application gives forms their key preview; when some other code made
+// the Qt application, forms fall back to the characters that reach them.
+bool ApplicationPreviewsKeys();
+
+}  // namespace platform
