@@ -1,0 +1,109 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cassert>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+namespace {
+
+// The Qt application with the forms' key preview: every key press is shown to the form of its
+// receiver once, before delivery. notify sees each event once with its first receiver; the
+// propagation to parent widgets happens inside it.
+class PreviewingApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+        PreviewKeyPress(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
+    return QApplication::notify(receiver, event);
+  }
+};
+
+TApplication TheApplication;
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+bool ApplicationPreviewsKeys() {
+  return dynamic_cast<PreviewingApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+struct TApplication::QtState {
+  std::unique_ptr<QApplication> application;  // empty when some other code made it
+};
+
+TApplication::TApplication() : qt_(std::make_unique<QtState>()) {}
+
+// The Qt application is never destroyed here, after main has returned, when Qt's own statics
+// may already be gone; Run and Shutdown free it in time.
+TApplication::~TApplication() {
+  for (OwnedForm& owned : forms_)
+    owned.form.release();
+  (void)qt_->application.release();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qt_->application = std::make_unique<PreviewingApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (!title_.empty()) QApplication::setApplicationDisplayName(QString::fromStdString(title_));
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
+  assert(QCoreApplication::instance() && "Initialize comes before CreateForm");
+  if (mainForm_ == nullptr) mainForm_ = form.get();
+  forms_.push_back({std::move(form), std::move(forget)});
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !terminated_) {
+    mainForm_->Show();
+    if (!terminated_) QApplication::exec();
+  }
+  Shutdown();
+}
+
+void TApplication::ProcessMessages() {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // What the handlers just posted, such as the copy of a surface they drew on.
+  QCoreApplication::sendPostedEvents();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void TApplication::Shutdown() {
+  while (!forms_.empty()) {
+    OwnedForm owned = std::move(forms_.back());
+    forms_.pop_back();
+    owned.forget();
+    owned.form.reset();
+  }
+  mainForm_ = nullptr;
+  qt_->application.reset();
+  terminated_ = false;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (QCoreApplication::instance()) {
+    QApplication::setApplicationDisplayName(QString::fromStdString(title_));
+  }
+}
+
+}  // namespace platform

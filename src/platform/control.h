@@ -1,0 +1,74 @@
+#pragma once
+// The common part of the controls on a form: bounds in client pixels, cursor, hint and
+// visibility. A control is created with its form as owner ("new TPaintBox(this)" inside the
+// form), becomes a child of the form's client area above every control created before it, and
+// is destroyed with the form unless deleted earlier.
+
+#include <string>
+
+#include "platform/cursors.h"
+
+class QWidget;
+
+namespace platform {
+
+class TForm;
+
+class TControl {
+ public:
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+  // The hint is shown as a tool tip while ShowHint is on.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool showHint);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  TForm& Owner() const { return owner_; }
+  // The Qt widget behind the control, for the platform itself and its tests.
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  // The usual size of a control before its bounds are set.
+  static constexpr int DefaultSize = 105;
+
+  explicit TControl(TForm* owner);
+  // Takes the control's widget, already a child of OwnerWidget(), and applies the properties.
+  void Attach(QWidget* widget);
+  // Derived destructors call this first, so that the widget never outlives what it shows.
+  void DestroyWidget();
+  QWidget* OwnerWidget() const;
+  virtual void Resized() {}
+
+ private:
+  void ApplyHint();
+
+  TForm& owner_;
+  QWidget* widget_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = DefaultSize;
+  int height_ = DefaultSize;
+  TCursor cursor_ = crDefault;
+  std::string hint_;
+  bool showHint_ = false;
+  bool visible_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <optional>
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/paint_box.h"
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+namespace {
+
+// The character a key press types, as a byte; Backspace is 8 and Delete types none.
+std::optional<char> TypedCharacter(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Delete) return std::nullopt;
+  const QString text = event.text();
+  if (text.isEmpty()) {
+    if (event.key() == Qt::Key_Backspace) return '\b';
+    return std::nullopt;
+  }
+  if (text.size() != 1 || text.at(0).unicode() > 0xFF) return std::nullopt;
+  return static_cast<char>(text.at(0).unicode());
+}
+
+}  // namespace
+
+namespace detail {
+
+// The window and its client area. Besides the form's events it watches its native window for
+// exposes, which are the window system's paint requests for the paint boxes.
+class FormView final : public QWidget {
+ public:
+  explicit FormView(TForm& form) : form_(form) {}
+
+  // True when the handler swallowed the key by setting the character to 0.
+  bool DeliverKeyPress(QKeyEvent& event) {
+    const std::optional<char> typed = TypedCharacter(event);
+    if (!typed || !form_.OnKeyPress) return false;
+    char key = *typed;
+    form_.OnKeyPress(key);
+    if (key != 0) return false;
+    event.accept();
+    return true;
+  }
+
+  TForm& Form() const { return form_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
+        watchedWindow_->isExposed()) {
+      form_.InvalidatePaintBoxes();
+    }
+    return false;
+  }
+
+  // The native window exists from here on, and its first expose is still to come.
+  void showEvent(QShowEvent*) override {
+    QWindow* window = windowHandle();
+    if (window && window != watchedWindow_) {
+      window->installEventFilter(this);
+      watchedWindow_ = window;
+    }
+  }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+        form_.InvalidatePaintBoxes();
+      }
+    }
+    QWidget::changeEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    bool canClose = true;
+    if (form_.OnCloseQuery) form_.OnCloseQuery(canClose);
+    if (!canClose) {
+      event->ignore();
+      return;
+    }
+    event->accept();
+    if (form_.OnClose) form_.OnClose();
+    if (Application->MainForm() == &form_) Application->Terminate();
+  }
+
+  // With key preview the application has already shown the key to the form.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool previewed = form_.KeyPreview() && ApplicationPreviewsKeys();
+    if (!previewed && DeliverKeyPress(*event)) return;
+    QWidget::keyPressEvent(event);
+  }
+
+ private:
+  TForm& form_;
+  QPointer<QWindow> watchedWindow_;
+};
+
+}  // namespace detail
+
+bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event) {
+  auto* view = dynamic_cast<detail::FormView*>(receiver->window());
+  if (view == nullptr || !view->Form().KeyPreview()) return false;
+  return view->DeliverKeyPress(*event);
+}
+
+TForm::TForm() : view_(new detail::FormView(*this)) {
+  SetColor(color_);
+  ApplyFrame();
+}
+
+TForm::~TForm() {
+  while (!controls_.empty())
+    delete controls_.back();
+  delete view_;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  view_->setWindowTitle(QString::fromStdString(caption_));
+}
+
+void TForm::SetClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  ApplyFrame();
+}
+
+void TForm::SetPosition(int left, int top) {
+  left_ = left;
+  top_ = top;
+  view_->move(left_, top_);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
+  borderStyle_ = borderStyle;
+  ApplyFrame();
+}
+
+void TForm::SetBorderIcons(TBorderIcons borderIcons) {
+  borderIcons_ = borderIcons;
+  ApplyFrame();
+}
+
+void TForm::SetColor(TColor colour) {
+  color_ = colour;
+  QPalette palette = view_->palette();
+  palette.setColor(QPalette::Window, ToQColor(color_));
+  view_->setPalette(palette);
+  view_->setAutoFillBackground(true);
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  for (TControl* control : controls_) {
+    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Canvas.Font = font_;
+  }
+}
+
+void TForm::SetIcon(const TBitmap& picture, bool transparent) {
+  const QImage& surface = picture.Canvas.Surface();
+  view_->setWindowIcon(
+      QIcon(QPixmap::fromImage(transparent ? WithoutBackground(surface) : surface)));
+}
+
+void TForm::Show() {
+  if (view_->isVisible()) {
+    view_->raise();
+    view_->activateWindow();
+  }
+  view_->show();
+}
+
+void TForm::Hide() {
+  view_->hide();
+}
+
+void TForm::Close() {
+  view_->close();
+}
+
+bool TForm::Visible() const {
+  return view_->isVisible();
+}
+
+QWidget* TForm::Widget() const {
+  return view_;
+}
+
+void TForm::Created() {
+  if (OnCreate) OnCreate();
+}
+
+void TForm::ApplyFrame() {
+  Qt::WindowFlags flags = Qt::Window;
+  if (borderStyle_ == bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_.Contains(biSystemMenu)) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (borderIcons_.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+      if (borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable) {
+        flags |= Qt::WindowMaximizeButtonHint;
+      }
+    }
+  }
+  // Changing the flags of a shown window hides it.
+  const bool shown = view_->isVisible();
+  if (view_->windowFlags() != flags) view_->setWindowFlags(flags);
+  if (borderStyle_ == bsSizeable) {
+    view_->setMinimumSize(0, 0);
+    view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view_->resize(clientWidth_, clientHeight_);
+  } else {
+    view_->setFixedSize(clientWidth_, clientHeight_);
+  }
+  if (shown && !view_->isVisible()) view_->show();
+}
+
+void TForm::InvalidatePaintBoxes() {
+  for (TControl* control : controls_) {
+    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Invalidate();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// A top-level window whose client area holds the controls it owns. Properties take effect at
+// once. A form made by TApplication::CreateForm gets OnCreate run after the application's
+// reference to it is set, so the handler can already use that reference.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/colours.h"
+#include "platform/flag_set.h"
+
+class QWidget;
+
+namespace platform {
+
+class TControl;
+class TApplication;
+
+namespace detail {
+class FormView;
+}
+
+// bsSingle and bsNone keep the client size fixed; bsSizeable lets the user resize.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
+// Minimise and maximise boxes appear only together with the system menu (and its close box).
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
+using TBorderIcons = TFlagSet<TBorderIcon>;
+
+class TForm {
+ public:
+  TForm();
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  void SetClientWidth(int width) { SetClientSize(width, clientHeight_); }
+  void SetClientHeight(int height) { SetClientSize(clientWidth_, height); }
+  void SetClientSize(int width, int height);
+  // The outer top-left corner of the window, frame included, on the screen. Until one of
+  // them is set the window system places the window.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  void SetLeft(int left) { SetPosition(left, top_); }
+  void SetTop(int top) { SetPosition(left_, top); }
+  void SetPosition(int left, int top);
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle borderStyle);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons borderIcons);
+  TColor Color() const { return color_; }
+  void SetColor(TColor colour);
+  // The form font is the one its paint boxes draw with: they take it on creation and
+  // whenever it is set again.
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  // With KeyPreview on, OnKeyPress sees every typed character before the control that has
+  // the focus; without it, only the characters that reach the form itself.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+  // The window icon; with transparent, the pixels in the colour of the bitmap's bottom-left
+  // pixel are left out.
+  void SetIcon(const TBitmap& picture, bool transparent = false);
+
+  void Show();
+  void Hide();
+  // Asks to close, as the close box does: OnCloseQuery may refuse, else OnClose runs and the
+  // window hides. Closing the application's main form terminates the application. The form
+  // object itself lives on until the application shuts down or it is deleted.
+  void Close();
+  bool Visible() const;
+
+  std::function<void()> OnCreate;
+  // The typed character: Backspace is 8, Enter 13, Escape 27; keys that type no character
+  // (arrows, shift, function keys, Delete) do not call it, and every auto-repeat does. Setting
+  // the character to 0 swallows the key.
+  std::function<void(char& key)> OnKeyPress;
+  std::function<void(bool& canClose)> OnCloseQuery;
+  std::function<void()> OnClose;
+
+  // The Qt window, which is also the client area, for the platform itself and its tests.
+  QWidget* Widget() const;
+
+ private:
+  friend class TControl;
+  friend class TApplication;
+  friend class detail::FormView;
+
+  void Created();
+  void ApplyFrame();
+  void InvalidatePaintBoxes();
+
+  detail::FormView* view_ = nullptr;
+  std::vector<TControl*> controls_;  // in creation order
+  std::string caption_;
+  int clientWidth_ = 320;
+  int clientHeight_ = 240;
+  int left_ = 0;
+  int top_ = 0;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TColor color_ = clBtnFace;
+  TFont font_;
+  bool keyPreview_ = false;
+};
+
+}  // namespace platform

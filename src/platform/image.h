@@ -1,0 +1,49 @@
+#pragma once
+// A picture on the form: shows its bitmap at the top-left corner, one bitmap pixel to one
+// screen pixel, and repaints whenever the bitmap changes.
+
+#include <functional>
+
+#include "platform/bitmap.h"
+#include "platform/control.h"
+
+namespace platform {
+
+namespace detail {
+class ImageView;
+}
+
+class TImage : public TControl {
+ public:
+  explicit TImage(TForm* owner);
+  ~TImage() override;
+
+  TBitmap& Bitmap() { return bitmap_; }
+  const TBitmap& Bitmap() const { return bitmap_; }
+
+  // With AutoSize the control takes the size of its bitmap.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  // With Transparent the pixels in the colour of the bitmap's bottom-left pixel are not
+  // drawn, so whatever lies beneath shows through.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+
+  // A press and release of the left button on the picture; the second click of a double
+  // click does not count.
+  std::function<void()> OnClick;
+
+ private:
+  friend class detail::ImageView;
+
+  void BitmapChanged();
+  void FitToBitmap();
+  void Resized() override;
+
+  TBitmap bitmap_;
+  bool autoSize_ = false;
+  bool transparent_ = false;
+  detail::ImageView* view_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// A drawing surface on the form. Its canvas draws straight onto the surface, and every drawing
+// call only schedules the surface to be copied to the screen. OnPaint runs only when the window
+// system asks for the control to be painted: when it is first shown, when the window is
+// exposed again (uncovered, mapped, restored from minimised) or when Invalidate asks as if that
+// had happened. The request is remembered and served by the next paint, which runs OnPaint and
+// then copies the surface, one surface pixel to one screen pixel.
+
+#include <functional>
+
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/input.h"
+
+namespace platform {
+
+namespace detail {
+class PaintBoxView;
+}
+
+class TPaintBox : public TControl {
+ public:
+  // The canvas starts with the form's font and is filled with the form's colour.
+  explicit TPaintBox(TForm* owner);
+  ~TPaintBox() override;
+
+  TCanvas Canvas;
+
+  std::function<void()> OnPaint;
+  // Positions are in paint-box pixels; while a button is held they can lie outside the box,
+  // negative ones included.
+  std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
+
+  // Requests a paint as the window system would: the next paint runs OnPaint.
+  void Invalidate();
+
+ private:
+  friend class detail::PaintBoxView;
+
+  void Resized() override;
+
+  detail::PaintBoxView* view_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/static_text.h"
+
+#include <QLabel>
+#include <QPalette>
+
+#include "platform/qt_bridge.h"
+
+namespace platform {
+
+namespace {
+
+QLabel& LabelOf(const TControl& control) {
+  return static_cast<QLabel&>(*control.Widget());
+}
+
+}  // namespace
+
+TStaticText::TStaticText(TForm* owner) : TControl(owner) {
+  auto* label = new QLabel(OwnerWidget());
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setIndent(0);
+  label->setWordWrap(false);
+  Attach(label);
+  SetBorderStyle(borderStyle_);
+  ApplyFont();
+}
+
+TStaticText::~TStaticText() {
+  DestroyWidget();
+}
+
+void TStaticText::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  LabelOf(*this).setText(QString::fromStdString(caption_));
+}
+
+void TStaticText::SetFont(const TFont& font) {
+  font_ = font;
+  ApplyFont();
+}
+
+void TStaticText::SetFontColor(TColor colour) {
+  font_.Color = colour;
+  ApplyFont();
+}
+
+void TStaticText::SetBorderStyle(TStaticBorderStyle borderStyle) {
+  borderStyle_ = borderStyle;
+  QLabel& label = LabelOf(*this);
+  switch (borderStyle_) {
+    case sbsNone:
+      label.setFrameStyle(QFrame::NoFrame);
+      break;
+    case sbsSingle:
+      label.setFrameStyle(QFrame::Box | QFrame::Plain);
+      break;
+    case sbsSunken:
+      label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      break;
+  }
+  label.setLineWidth(1);
+}
+
+void TStaticText::ApplyFont() {
+  QLabel& label = LabelOf(*this);
+  label.setFont(ToQFont(font_));
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
+  label.setPalette(palette);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// A one-line, left-aligned label with its own font and an optional frame.
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/control.h"
+
+namespace platform {
+
+enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
+
+class TStaticText : public TControl {
+ public:
+  explicit TStaticText(TForm* owner);
+  ~TStaticText() override;
+
+  // UTF-8, shown as plain text.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  void SetFontColor(TColor colour);
+  TStaticBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TStaticBorderStyle borderStyle);
+
+ private:
+  void ApplyFont();
+
+  std::string caption_;
+  TFont font_;
+  TStaticBorderStyle borderStyle_ = sbsNone;
+};
+
+}  // namespace platform
