@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/paint_box.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(Form, SingleBorderWithSystemMenuAndMinimiseGivesAFixedWindowWithoutMaximise) {
+  TForm form;
+  form.SetCaption("Terlino (3D)");
+  form.SetBorderStyle(bsSingle);
+  form.SetBorderIcons({biSystemMenu, biMinimize});
+  form.SetClientSize(751, 779);
+  form.SetPosition(280, 122);
+  const QWidget& window = *form.Widget();
+
+  EXPECT_EQ(window.windowTitle(), QString("Terlino (3D)"));
+  EXPECT_EQ(window.minimumSize(), QSize(751, 779));
+  EXPECT_EQ(window.maximumSize(), QSize(751, 779));
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window.pos(), QPoint(280, 122));
+
+  form.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ(window.size(), QSize(751, 779)) << "the client area";
+  EXPECT_EQ(form.ClientWidth(), 751);
+  EXPECT_EQ(form.Left(), 280);
+}
+
+TEST(Form, ControlsStackInCreationOrder) {
+  TForm form;
+  auto* below = new TPaintBox(&form);
+  auto* above = new TPaintBox(&form);
+  below->SetBounds(0, 0, 50, 50);
+  above->SetBounds(10, 10, 20, 20);
+  form.Show();
+  EXPECT_EQ(form.Widget()->childAt(15, 15), above->Widget());
+  EXPECT_EQ(form.Widget()->childAt(5, 5), below->Widget());
+}
+
+// A line edit swallows Backspace itself, so only a preview can show it to the form.
+class KeyPreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.OnKeyPress = [this](char& key) { typed_ += key; };
+    edit_ = new QLineEdit(form_.Widget());
+    edit_->setText("abc");
+    form_.Show();
+    edit_->setFocus();
+  }
+
+  TForm form_;
+  QLineEdit* edit_ = nullptr;
+  std::string typed_;
+};
+
+TEST_F(KeyPreviewTest, FormSeesTypedCharactersBeforeTheFocusedControl) {
+  form_.SetKeyPreview(true);
+  QTest::keyClick(edit_, Qt::Key_Backspace);
+  QTest::keyClick(edit_, Qt::Key_Left);
+  QTest::keyClick(edit_, Qt::Key_Shift);
+  QTest::keyClick(edit_, Qt::Key_A);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b", true);
+  QApplication::sendEvent(edit_, &repeat);
+  EXPECT_EQ(typed_, std::string("\ba\b"));
+  EXPECT_EQ(edit_->text(), QString("ab")) << "the control still gets the keys";
+}
+
+TEST_F(KeyPreviewTest, SwallowedCharacterDoesNotReachTheControl) {
+  form_.SetKeyPreview(true);
+  form_.OnKeyPress = [](char& key) {
+    if (key == '\b') key = 0;
+  };
+  QTest::keyClick(edit_, Qt::Key_Backspace);
+  EXPECT_EQ(edit_->text(), QString("abc"));
+}
+
+TEST_F(KeyPreviewTest, WithoutPreviewTheFormHearsOnlyWhatReachesIt) {
+  form_.SetKeyPreview(false);
+  QTest::keyClick(edit_, Qt::Key_Backspace);
+  EXPECT_EQ(typed_, "");
+  QTest::keyClick(form_.Widget(), Qt::Key_Backspace);
+  EXPECT_EQ(typed_, "\b");
+}
+
+TEST(Form, CloseQueryCanRefuseAndOtherwiseOnCloseRunsAndTheWindowHides) {
+  TForm form;
+  bool allow = false;
+  int closes = 0;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+  form.OnClose = [&] { ++closes; };
+  form.Show();
+  form.Close();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(closes, 0);
+  allow = true;
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(Application->Terminated()) << "only the main form ends the application";
+}
+
+}  // namespace

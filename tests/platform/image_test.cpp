@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/paint_box.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace platform;
+using platform_test::ColourAt;
+using platform_test::OnScreen;
+
+constexpr TColor ground = RgbColour(253, 253, 253);
+
+// A red paint box under a 20 x 10 picture at (10, 10): near-white ground, a blue square at
+// (8, 3)..(11, 6).
+class ImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.SetClientSize(60, 40);
+    auto* box = new TPaintBox(&form_);
+    box->SetBounds(0, 0, 60, 40);
+    box->Canvas.Brush = {clRed, bsSolid};
+    box->Canvas.FillRect({0, 0, 60, 40});
+    image_ = new TImage(&form_);
+    image_->SetBounds(10, 10, 20, 10);
+    image_->Bitmap().SetSize(20, 10, ground);
+    image_->Bitmap().Canvas.Brush = {clBlue, bsSolid};
+    image_->Bitmap().Canvas.FillRect({8, 3, 12, 7});
+  }
+
+  TForm form_;
+  TImage* image_ = nullptr;
+};
+
+TEST_F(ImageTest, TransparentPictureLetsWhatIsBeneathShowThroughItsGround) {
+  const struct {
+    bool transparent;
+    TColor onGround;
+  } cases[] = {{true, clRed}, {false, ground}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transparent ? "transparent" : "opaque");
+    image_->SetTransparent(c.transparent);
+    const QImage shown = form_.Widget()->grab().toImage();
+    EXPECT_EQ(ColourAt(shown, 10 + 1, 10 + 1), c.onGround);
+    EXPECT_EQ(ColourAt(shown, 10 + 19, 10 + 9), c.onGround);
+    EXPECT_EQ(ColourAt(shown, 10 + 9, 10 + 4), clBlue);
+    EXPECT_EQ(ColourAt(shown, 9, 9), clRed);
+  }
+}
+
+TEST_F(ImageTest, AutoSizeTakesTheBitmapSize) {
+  image_->SetAutoSize(true);
+  EXPECT_EQ(image_->Width(), 20);
+  image_->Bitmap().SetSize(66, 74);
+  EXPECT_EQ(image_->Width(), 66);
+  EXPECT_EQ(image_->Height(), 74);
+  EXPECT_EQ(image_->Widget()->size(), QSize(66, 74));
+  image_->SetAutoSize(false);
+  image_->Bitmap().SetSize(30, 30);
+  EXPECT_EQ(image_->Width(), 66);
+}
+
+TEST_F(ImageTest, DrawingOnTheBitmapReachesTheScreen) {
+  form_.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ(ColourAt(OnScreen(form_), 10 + 2, 10 + 2), ground);
+  image_->Bitmap().Canvas.Brush = {clBlack, bsSolid};
+  image_->Bitmap().Canvas.FillRect({0, 0, 4, 4});
+  Application->ProcessMessages();
+  EXPECT_EQ(ColourAt(OnScreen(form_), 10 + 2, 10 + 2), clBlack);
+}
+
+TEST_F(ImageTest, LeftClickFiresOnClickOnceEvenWhenDoubled) {
+  int clicks = 0;
+  image_->OnClick = [&] { ++clicks; };
+  QWidget* widget = image_->Widget();
+  QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(clicks, 0);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+  // What the window system sends for a double click: the second press arrives as a double click.
+  const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+  for (QEvent::Type type : sequence) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))),
+                      Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ImageTest, CursorAndHintReachTheWidget) {
+  const struct {
+    TCursor cursor;
+    Qt::CursorShape shape;
+  } cursors[] = {{crHandPoint, Qt::PointingHandCursor}, {crArrow, Qt::ArrowCursor}};
+  for (const auto& c : cursors) {
+    image_->SetCursor(c.cursor);
+    EXPECT_EQ(image_->Cursor(), c.cursor);
+    EXPECT_EQ(image_->Widget()->cursor().shape(), c.shape);
+  }
+  image_->SetCursor(crDefault);
+  EXPECT_FALSE(image_->Widget()->testAttribute(Qt::WA_SetCursor));
+
+  image_->SetHint("zet terug");
+  EXPECT_EQ(image_->Widget()->toolTip(), QString()) << "no hint before ShowHint";
+  image_->SetShowHint(true);
+  EXPECT_EQ(image_->Widget()->toolTip(), QString("zet terug"));
+  EXPECT_EQ(image_->Hint(), "zet terug");
+}
+
+}  // namespace

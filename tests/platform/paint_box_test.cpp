@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/paint_box.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace platform;
+using platform_test::ColourAt;
+using platform_test::OnScreen;
+
+// A form with a 100 x 60 paint box at (10, 10) whose OnPaint fills it blue and counts.
+class PaintBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.SetClientSize(120, 80);
+    box_ = new TPaintBox(&form_);
+    box_->SetBounds(10, 10, 100, 60);
+    box_->OnPaint = [this] {
+      ++paints_;
+      box_->Canvas.Brush = {clBlue, bsSolid};
+      box_->Canvas.FillRect({0, 0, box_->Width(), box_->Height()});
+    };
+  }
+
+  void ShowAndSettle() {
+    form_.Show();
+    Application->ProcessMessages();
+  }
+
+  void DrawRedRow(int y) {
+    box_->Canvas.Pen = {clRed, 1};
+    box_->Canvas.MoveTo(0, y);
+    box_->Canvas.LineTo(box_->Width(), y);
+  }
+
+  TColor ScreenAt(int x, int y) { return ColourAt(OnScreen(form_), 10 + x, 10 + y); }
+
+  TForm form_;
+  TPaintBox* box_ = nullptr;
+  int paints_ = 0;
+};
+
+// An X server may expose a newly mapped window twice; each expose is a real request.
+TEST_F(PaintBoxTest, FirstShowRunsOnPaint) {
+  ShowAndSettle();
+  EXPECT_GE(paints_, 1);
+  EXPECT_EQ(ScreenAt(50, 30), clBlue);
+}
+
+TEST_F(PaintBoxTest, DrawingOnTheCanvasReachesTheScreenWithoutRunningOnPaint) {
+  ShowAndSettle();
+  const int before = paints_;
+  DrawRedRow(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(paints_, before);
+  EXPECT_EQ(ScreenAt(50, 20), clRed);
+  EXPECT_EQ(ScreenAt(50, 21), clBlue);
+}
+
+TEST_F(PaintBoxTest, InvalidateRunsOnPaintLikeAnExpose) {
+  ShowAndSettle();
+  DrawRedRow(20);
+  Application->ProcessMessages();
+  const int before = paints_;
+  box_->Invalidate();
+  Application->ProcessMessages();
+  EXPECT_EQ(paints_, before + 1);
+  EXPECT_EQ(ScreenAt(50, 20), clBlue);
+}
+
+TEST_F(PaintBoxTest, ShowingTheHiddenWindowAgainRunsOnPaint) {
+  ShowAndSettle();
+  form_.Hide();
+  Application->ProcessMessages();
+  const int before = paints_;
+  ShowAndSettle();
+  EXPECT_GT(paints_, before);
+}
+
+TEST_F(PaintBoxTest, RestoringTheMinimisedWindowRunsOnPaint) {
+  ShowAndSettle();
+  const int before = paints_;
+  form_.Widget()->setWindowState(Qt::WindowMinimized);
+  Application->ProcessMessages();
+  form_.Widget()->setWindowState(Qt::WindowNoState);
+  Application->ProcessMessages();
+  EXPECT_GT(paints_, before);
+}
+
+// The picture is transparent, so repainting it repaints the box beneath: a plain copy.
+TEST_F(PaintBoxTest, RepaintingAPictureOnTopDoesNotRunOnPaint) {
+  auto* image = new TImage(&form_);
+  image->SetBounds(20, 20, 30, 20);
+  image->SetTransparent(true);
+  image->Bitmap().SetSize(30, 20, clWhite);
+  ShowAndSettle();
+  const int before = paints_;
+  image->Bitmap().Canvas.Brush = {clBlack, bsSolid};
+  image->Bitmap().Canvas.FillRect({5, 5, 10, 10});
+  Application->ProcessMessages();
+  EXPECT_EQ(paints_, before);
+  EXPECT_EQ(ColourAt(OnScreen(form_), 20 + 6, 20 + 6), clBlack);
+}
+
+TEST_F(PaintBoxTest, CanvasStartsWithTheFormFontAndFollowsItsChanges) {
+  EXPECT_EQ(box_->Canvas.Font.Name, form_.Font().Name);
+  EXPECT_EQ(box_->Canvas.Font.Height, form_.Font().Height);
+  form_.SetFont({"Liberation Serif", -21, clWindowText});
+  EXPECT_EQ(box_->Canvas.Font.Name, "Liberation Serif");
+  EXPECT_EQ(box_->Canvas.Font.Height, -21);
+}
+
+struct MouseCall {
+  char kind;  // 'd' down, 'm' move
+  TMouseButton button;
+  TShiftState shift;
+  int x;
+  int y;
+  bool operator==(const MouseCall&) const = default;
+};
+
+// Presses with any button and moves with a button held, positions outside the box included.
+TEST_F(PaintBoxTest, MouseEventsArriveWithButtonShiftStateAndLocalPosition) {
+  std::vector<MouseCall> calls;
+  box_->OnMouseDown = [&](TMouseButton button, TShiftState shift, int x, int y) {
+    calls.push_back({'d', button, shift, x, y});
+  };
+  box_->OnMouseMove = [&](TShiftState shift, int x, int y) {
+    calls.push_back({'m', mbLeft, shift, x, y});
+  };
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                        Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(type, QPointF(at), QPointF(box_->Widget()->mapToGlobal(at)), button, held,
+                      modifiers);
+    QApplication::sendEvent(box_->Widget(), &event);
+  };
+  send(QEvent::MouseButtonPress, {7, 9}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  send(QEvent::MouseButtonPress, {1, 2}, Qt::MiddleButton, Qt::MiddleButton, Qt::ControlModifier);
+  send(QEvent::MouseMove, {-5, -6}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  send(QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::NoButton, Qt::AltModifier);
+  const std::vector<MouseCall> want = {
+      {'d', mbRight, {ssShift, ssRight}, 7, 9},
+      {'d', mbMiddle, {ssCtrl, ssMiddle}, 1, 2},
+      {'m', mbLeft, {ssLeft}, -5, -6},
+      {'m', mbLeft, {ssAlt}, 40, 30},
+  };
+  EXPECT_EQ(calls, want);
+  EXPECT_TRUE(box_->Widget()->hasMouseTracking()) << "moves without a button must arrive too";
+}
+
+}  // namespace
