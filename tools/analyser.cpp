@@ -40,7 +40,9 @@ struct Report {
 
 // The analysis calls back through a plain function, so its reports collect here.
 std::vector<Report> Reports;
-void CollectReport(CellIndex cell, MoveValue value) { Reports.push_back({cell, value}); }
+void CollectReport(CellIndex cell, MoveValue value) {
+  Reports.push_back({cell, value});
+}
 
 std::optional<int> ParseCell(const std::string& word) {
   int cell = 0;
@@ -66,8 +68,7 @@ std::string ParseArguments(const std::vector<std::string>& args, Request& reques
     while (std::getline(words, word, ',')) {
       const std::optional<int> cell = ParseCell(word);
       if (!cell) return "'" + word + "' is not a cell number (1..27)";
-      if (*cell < 1 || *cell > engine::CellTotal)
-        return "cell " + word + " is outside 1..27";
+      if (*cell < 1 || *cell > engine::CellTotal) return "cell " + word + " is outside 1..27";
       request.moves.push_back(*cell);
     }
   }
@@ -88,7 +89,8 @@ std::string PlayMoves(const std::vector<int>& moves) {
            " (every game is decided by move 26)";
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const int cell = moves[i];
-    const std::string move = "move " + std::to_string(i + 1) + " (cell " + std::to_string(cell) + ")";
+    const std::string move =
+        "move " + std::to_string(i + 1) + " (cell " + std::to_string(cell) + ")";
     if (engine::Board[cell] != engine::Empty) return move + ": cell played twice";
     const engine::Player player = engine::PlayerToMove();
     ++engine::MoveCount;
@@ -110,7 +112,8 @@ std::string CellText(int cell, const std::vector<std::string>& annotations) {
 
 void PrintText(std::ostream& out) {
   std::vector<std::string> annotations(engine::CellTotal + 1);
-  for (const Report& report : Reports) annotations[report.cell] = engine::AnnotationText(report.value);
+  for (const Report& report : Reports)
+    annotations[report.cell] = engine::AnnotationText(report.value);
   out << PlayerMarks[engine::PlayerToMove()] << " to move\n\n";
   out << "  z = 0          z = 1          z = 2\n";
   for (int y = 0; y < 3; ++y) {
@@ -122,7 +125,8 @@ void PrintText(std::ostream& out) {
       }
       row += "  ";
     }
-    while (!row.empty() && row.back() == ' ') row.pop_back();
+    while (!row.empty() && row.back() == ' ')
+      row.pop_back();
     out << row << "\n";
   }
   out << "\n";
@@ -133,7 +137,8 @@ void PrintText(std::ostream& out) {
 
 void PrintJson(const std::vector<int>& moves, std::ostream& out) {
   out << "{\"to_move\": \"" << PlayerMarks[engine::PlayerToMove()] << "\", \"moves\": [";
-  for (std::size_t i = 0; i < moves.size(); ++i) out << (i ? ", " : "") << moves[i];
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    out << (i ? ", " : "") << moves[i];
   out << "], \"reports\": [";
   for (std::size_t i = 0; i < Reports.size(); ++i) {
     out << (i ? ", " : "") << "{\"cell\": " << int{Reports[i].cell}

@@ -20,14 +20,16 @@ namespace {
 CellMask ThirdCell[CellTotal + 1][CellTotal + 1];
 CellMask Partners[CellTotal + 1];
 
-CellMask PlayerCells[3];                 // indexed by Player; mirrors Board during the search
-CellMask ThreatCells[PlyLimit + 1][3];   // per level and player: cells that complete a line
+CellMask PlayerCells[3];                // indexed by Player; mirrors Board during the search
+CellMask ThreatCells[PlyLimit + 1][3];  // per level and player: cells that complete a line
 std::uint64_t Levels;
 
 void BuildThreatTables() {
   for (auto& row : ThirdCell)
-    for (CellMask& third : row) third = 0;
-  for (CellMask& partners : Partners) partners = 0;
+    for (CellMask& third : row)
+      third = 0;
+  for (CellMask& partners : Partners)
+    partners = 0;
   for (int k = 1; k <= LineCount; ++k) {
     const CellIndex cells[3] = {LineTable[k].first, LineTable[k].middle, LineTable[k].last};
     for (int a = 0; a < 3; ++a) {
@@ -59,7 +61,9 @@ CellMask NewThreats(CellIndex cell, CellMask cells) {
   return threats;
 }
 
-CellMask EmptyCells() { return AllCells & ~(PlayerCells[1] | PlayerCells[2]); }
+CellMask EmptyCells() {
+  return AllCells & ~(PlayerCells[1] | PlayerCells[2]);
+}
 
 void PutMark(CellIndex cell, Player player) {
   Board[cell] = player;
@@ -182,6 +186,8 @@ void AnalysePosition(ReportOperation report) {
   }
 }
 
-std::uint64_t LevelsOpened() { return Levels; }
+std::uint64_t LevelsOpened() {
+  return Levels;
+}
 
 }  // namespace engine

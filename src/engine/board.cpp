@@ -22,8 +22,10 @@ void BuildLineTable() {
 }
 
 void ResetBoard() {
-  for (CellContent& slot : Board) slot = Empty;
-  for (PlyRecord& level : PlyStack) level = {0, 0, 0};
+  for (CellContent& slot : Board)
+    slot = Empty;
+  for (PlyRecord& level : PlyStack)
+    level = {0, 0, 0};
   MoveCount = 0;
 }
 

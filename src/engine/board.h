@@ -43,16 +43,20 @@ extern std::uint8_t MoveCount;
 
 // Which coordinates of a cell equal 1: (x == 1) + 2 (y == 1) + 4 (z == 1) + 1, mod 8.
 // Two cells of one class are always the two ends of a line.
-inline constexpr std::uint8_t CellClassTable[CellTotal] = {
-    1, 2, 1, 3, 4, 3, 1, 2, 1, 5, 6, 5, 7, 0, 7, 5, 6, 5, 1, 2, 1, 3, 4, 3, 1, 2, 1};
+inline constexpr std::uint8_t CellClassTable[CellTotal] = {1, 2, 1, 3, 4, 3, 1, 2, 1, 5, 6, 5, 7, 0,
+                                                           7, 5, 6, 5, 1, 2, 1, 3, 4, 3, 1, 2, 1};
 
 // The engine's private view of the lines, read by the analysis and by tests.
 extern LineRecord LineTable[LineRoom + 1];  // entries 1..LineCount
 extern std::uint8_t LineCount;
 
 // The player who makes the move at ply level k (a game move or an analysis level alike).
-constexpr Player PlayerOfLevel(int level) { return (level & 1) ? 1 : 2; }
-inline Player PlayerToMove() { return PlayerOfLevel(MoveCount + 1); }
+constexpr Player PlayerOfLevel(int level) {
+  return (level & 1) ? 1 : 2;
+}
+inline Player PlayerToMove() {
+  return PlayerOfLevel(MoveCount + 1);
+}
 
 void BuildLineTable();
 void ResetBoard();

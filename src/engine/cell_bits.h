@@ -12,8 +12,14 @@ using CellMask = std::uint32_t;
 
 inline constexpr CellMask AllCells = ((CellMask{1} << (CellTotal + 1)) - 1) & ~CellMask{1};
 
-constexpr CellMask CellBit(int cell) { return CellMask{1} << cell; }
-constexpr CellIndex LowestCell(CellMask mask) { return static_cast<CellIndex>(std::countr_zero(mask)); }
-constexpr CellMask CellsAbove(int cell) { return AllCells & ~((CellBit(cell) << 1) - 1); }
+constexpr CellMask CellBit(int cell) {
+  return CellMask{1} << cell;
+}
+constexpr CellIndex LowestCell(CellMask mask) {
+  return static_cast<CellIndex>(std::countr_zero(mask));
+}
+constexpr CellMask CellsAbove(int cell) {
+  return AllCells & ~((CellBit(cell) << 1) - 1);
+}
 
 }  // namespace engine

@@ -1,0 +1,96 @@
+#include "analyser.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Analyse(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = analyser::RunAnalyser(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Analyser, PrintsTheCubeTheReportsAndTheLevelCount) {
+  const Outcome run = Analyse({"14", "1", "3"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "X to move\n"
+            "\n"
+            "  z = 0          z = 1          z = 2\n"
+            "   X   V2    O     V2   V2   V2     V2   V2   V2\n"
+            "  V2   V2   V2     V2    O   V2     V2   V2   V2\n"
+            "  V2   V2   V2     V2   V2   V2     V6   V2   V2\n"
+            "\n"
+            "2: V2\n4: V2\n5: V2\n6: V2\n7: V2\n8: V2\n9: V2\n10: V2\n11: V2\n12: V2\n13: V2\n"
+            "15: V2\n16: V2\n17: V2\n18: V2\n19: V2\n20: V2\n21: V2\n22: V2\n23: V2\n24: V2\n"
+            "25: V6\n26: V2\n27: V2\n"
+            "levels opened: 225\n");
+}
+
+TEST(Analyser, ShowsUnreportedFreeCellsAsDotsWhenAWinIsAtHand) {
+  const Outcome run = Analyse({"1,14,2,5"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("   O    O   W1      .    .    .      .    .    .\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n3: W1\nlevels opened: 1\n"), std::string::npos) << run.out;
+}
+
+TEST(Analyser, WritesOneJsonObjectWithReportsInReportOrder) {
+  const Outcome run = Analyse({"--json", "14,1,5", "23"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(
+      run.out.rfind("{\"to_move\": \"O\", \"moves\": [14, 1, 5, 23], \"reports\": [{\"cell\": 2, "
+                    "\"value\": 98, \"text\": \"W3\"}, {\"cell\": 3, ",
+                    0),
+      0u)
+      << run.out;
+  EXPECT_NE(run.out.find("{\"cell\": 27, \"value\": 3, \"text\": \"V4\"}], \"levels\": 1522}\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(Analyser, RefusesBadInputWithOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"14", "x"}, "'x' is not a cell number"},
+      {{"14,,1"}, "'' is not a cell number"},
+      {{"1.5"}, "'1.5' is not a cell number"},
+      {{"28"}, "cell 28 is outside 1..27"},
+      {{"0"}, "cell 0 is outside 1..27"},
+      {{"-3"}, "cell -3 is outside 1..27"},
+      {{"--verbose"}, "unknown option '--verbose'"},
+      {{"14", "1", "14"}, "move 3 (cell 14): cell played twice"},
+      {{"1", "14", "2", "5", "3"}, "move 5 (cell 3) completed the line 1-2-3 for O"},
+      {{"1", "14", "2", "5", "3", "4"}, "move 5 (cell 3) completed the line 1-2-3 for O"},
+      {{"2,1,4,3,5,6,7,8,9,13,10,14,12,17,15,18,16,19,20,21,22,23,26,24,27,11,25"},
+       "too many moves: 27"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Analyse(c.args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_EQ(run.out, "") << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
+TEST(Analyser, HelpPrintsUsageAndSucceeds) {
+  const Outcome run = Analyse({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: terlino-analyse [--json] [MOVE ...]\n", 0), 0u);
+}
+
+}  // namespace
