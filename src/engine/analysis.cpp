@@ -1,13 +1,23 @@
 #include "engine/analysis.h"
 
+#include <array>
+#include <bit>
+
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
 
 // The search is the plain loop of DescendPly / FindImmediateWin / PlaceFirstMove down and
-// AscendPly / PlaceNextMove up. What makes it fast is the immediate-win test: instead of putting
-// a mark on every empty cell and scanning the line table, each level keeps, per player, the set of
-// cells that would complete one of that player's lines. That set only grows as the player adds
-// marks, so a level derives it from its parent's by looking at the lines through the parent's move.
+// AscendPly / PlaceNextMove up, with PlyStack as its stack. Two things make it fast:
+// - The immediate-win test does not put a mark on every empty cell and scan the line table.
+//   Each level keeps the set of cells that would complete a line for its player. That set only
+//   grows as the player adds marks, so a level derives it from the one two levels down (the same
+//   player's previous turn) by looking at the lines through that turn's move.
+// - The position lives in bit masks held by the search. Board is written only around a report,
+//   the one moment the outside can see it, so the hot loop never stores a byte that could alias
+//   the search's own state.
+// - A move after which the opponent can complete a line at once opens a level that ends on its
+//   immediate-win test with value 1, which never raises the mover's alpha. The move generators
+//   count such levels without opening them, leaving the counts and the leftovers as they were.
 
 namespace engine {
 
@@ -20,9 +30,30 @@ namespace {
 CellMask ThirdCell[CellTotal + 1][CellTotal + 1];
 CellMask Partners[CellTotal + 1];
 
-CellMask PlayerCells[3];                // indexed by Player; mirrors Board during the search
-CellMask ThreatCells[PlyLimit + 1][3];  // per level and player: cells that complete a line
+// Per level k: the empty or occupied cells where the player of level k would complete a line.
+// Level k derives the set of level k + 1 when it opens: that set does not depend on its moves.
+CellMask WinningCells[PlyLimit + 1];
 std::uint64_t Levels;
+
+template <MoveValue (*Map)(MoveValue)>
+constexpr std::array<MoveValue, WinNow + 1> Tabulate() {
+  std::array<MoveValue, WinNow + 1> table{};
+  for (int v = LossNow; v <= WinNow; ++v)
+    table[v] = Map(static_cast<MoveValue>(v));
+  return table;
+}
+constexpr auto BackedUp = Tabulate<BackUpValue>();
+constexpr auto ChildBoundOf = Tabulate<ChildBound>();
+
+// The search's working state. It lives in AnalysePosition's frame, so that the compiler can
+// keep it in registers across the loop; SearchPly follows `ply` whenever a report is due.
+struct Search {
+  int ply;
+  int root;
+  CellMask cells[3];  // indexed by Player
+  CellMask occupied;
+  ReportOperation report;
+};
 
 void BuildThreatTables() {
   for (auto& row : ThirdCell)
@@ -34,121 +65,138 @@ void BuildThreatTables() {
     const CellIndex cells[3] = {LineTable[k].first, LineTable[k].middle, LineTable[k].last};
     for (int a = 0; a < 3; ++a) {
       const CellIndex c = cells[a], y = cells[(a + 1) % 3], third = cells[(a + 2) % 3];
-      ThirdCell[c][y] = CellBit(third);
-      ThirdCell[y][c] = CellBit(third);
+      ThirdCell[c][y] = ThirdCell[y][c] = CellBit(third);
       Partners[c] |= CellBit(y);
       Partners[y] |= CellBit(c);
     }
   }
 }
 
-// Cells that complete a line for a player who holds `cells`, out of scratch.
-CellMask ThreatsOf(CellMask cells) {
-  CellMask threats = 0;
-  for (CellMask rest = cells; rest != 0; rest &= rest - 1) {
-    const CellIndex c = LowestCell(rest);
-    for (CellMask pair = cells & Partners[c]; pair != 0; pair &= pair - 1)
-      threats |= ThirdCell[c][LowestCell(pair)];
-  }
-  return threats;
-}
-
-// The threats a mark on `cell` adds for a player who now holds `cells` (the mark included).
-CellMask NewThreats(CellIndex cell, CellMask cells) {
-  CellMask threats = 0;
+// The cells a mark on `cell` adds to the winning cells of a player who now holds `cells`.
+CellMask NewWinningCells(CellIndex cell, CellMask cells) {
+  CellMask wins = 0;
   for (CellMask pair = cells & Partners[cell]; pair != 0; pair &= pair - 1)
-    threats |= ThirdCell[cell][LowestCell(pair)];
-  return threats;
+    wins |= ThirdCell[cell][LowestCell(pair)];
+  return wins;
 }
 
-CellMask EmptyCells() {
-  return AllCells & ~(PlayerCells[1] | PlayerCells[2]);
+CellMask WinningCellsOf(CellMask cells) {
+  CellMask wins = 0;
+  for (CellMask rest = cells; rest != 0; rest &= rest - 1)
+    wins |= NewWinningCells(LowestCell(rest), cells);
+  return wins;
 }
 
-void PutMark(CellIndex cell, Player player) {
-  Board[cell] = player;
-  PlayerCells[player] |= CellBit(cell);
-}
-
-void TakeMark(CellIndex cell, Player player) {
+// The outside sees the position with the mover's mark on the reported cell.
+void Report(Search& s, CellIndex cell, MoveValue value) {
+  SearchPly = static_cast<std::uint8_t>(s.ply);
+  Board[cell] = PlayerOfLevel(s.root);
+  s.report(cell, value);
   Board[cell] = Empty;
-  PlayerCells[player] &= ~CellBit(cell);
 }
 
-void StartAnalysis() {
+void PutMark(Search& s, CellIndex cell, Player player) {
+  s.cells[player] |= CellBit(cell);
+  s.occupied |= CellBit(cell);
+}
+
+void TakeMark(Search& s, CellIndex cell, Player player) {
+  s.cells[player] &= ~CellBit(cell);
+  s.occupied &= ~CellBit(cell);
+}
+
+Search StartSearch(ReportOperation report) {
   BuildThreatTables();
-  PlayerCells[1] = PlayerCells[2] = 0;
+  Search s{MoveCount, MoveCount + 1, {0, 0, 0}, 0, report};
   for (int c = 1; c <= CellTotal; ++c)
-    if (Board[c] != Empty) PlayerCells[Board[c]] |= CellBit(c);
+    if (Board[c] != Empty) PutMark(s, static_cast<CellIndex>(c), Board[c]);
+  const Player mover = PlayerOfLevel(s.root);
+  WinningCells[s.root] = WinningCellsOf(s.cells[mover]);
+  if (s.root < PlyLimit) WinningCells[s.root + 1] = WinningCellsOf(s.cells[3 - mover]);
   Levels = 0;
-  SearchPly = MoveCount;
-  RootPly = MoveCount + 1;
-  ThreatCells[RootPly][1] = ThreatsOf(PlayerCells[1]);
-  ThreatCells[RootPly][2] = ThreatsOf(PlayerCells[2]);
+  RootPly = static_cast<std::uint8_t>(s.root);
+  return s;
 }
 
-bool DescendPly() {
-  if (SearchPly >= PlyLimit) return false;
-  const int k = ++SearchPly;
+bool DescendPly(Search& s) {
+  if (s.ply >= PlyLimit) return false;
+  const int k = ++s.ply;
   PlyRecord& level = PlyStack[k];
   level.cell = 0;
-  if (k == RootPly) {
+  if (k == s.root) {
     level.beta = WinNow;
     level.alpha = LossNow;
   } else {
     const PlyRecord& parent = PlyStack[k - 1];
-    level.beta = k >= PlyLimit - 1 ? Draw : ChildBound(parent.alpha);
-    level.alpha = ChildBound(parent.beta);
-    const Player mover = PlayerOfLevel(k - 1);
-    ThreatCells[k][1] = ThreatCells[k - 1][1];
-    ThreatCells[k][2] = ThreatCells[k - 1][2];
-    ThreatCells[k][mover] |= NewThreats(parent.cell, PlayerCells[mover]);
+    level.beta = k >= PlyLimit - 1 ? Draw : ChildBoundOf[parent.alpha];
+    level.alpha = ChildBoundOf[parent.beta];
+    if (k < PlyLimit) {
+      const Player next = PlayerOfLevel(k + 1);
+      WinningCells[k + 1] =
+          WinningCells[k - 1] | NewWinningCells(PlyStack[k - 1].cell, s.cells[next]);
+    }
   }
   ++Levels;
   return true;
 }
 
-void FindImmediateWin(ReportOperation report) {
-  const int k = SearchPly;
-  const Player player = PlayerOfLevel(k);
-  const CellMask wins = ThreatCells[k][player] & EmptyCells();
+void FindImmediateWin(Search& s) {
+  const int k = s.ply;
+  const CellMask wins = WinningCells[k] & ~s.occupied & AllCells;
   if (wins == 0) return;
-  if (k != RootPly) {
+  if (k != s.root) {
     PlyStack[k].alpha = WinNow;
     return;
   }
-  // The caller sees each winning cell with the mover's mark on it, as if it had been played.
   for (CellMask rest = wins; rest != 0; rest &= rest - 1) {
-    const CellIndex c = LowestCell(rest);
-    Board[c] = player;
-    report(c, WinNow);
+    Report(s, LowestCell(rest), WinNow);
     PlyStack[k].alpha = WinNow;
-    Board[c] = Empty;
   }
 }
 
-bool PlaceFirstMove() {
-  const int k = SearchPly;
+// Of the candidate moves of level k, the next one that needs a search, or 0 for none; the moves
+// before it lose at once to a reply and are counted as the levels they would open.
+CellMask SkipLostMoves(Search& s, CellMask candidates) {
+  const int k = s.ply;
+  if (k == s.root || k == PlyLimit) return candidates;
+  const CellMask threats = WinningCells[k + 1] & ~s.occupied & AllCells;
+  if (threats == 0) return candidates;
+  // With one threat only the move that blocks it is not lost; with two every move is.
+  const CellMask block = (threats & (threats - 1)) == 0 ? threats & candidates : 0;
+  const CellMask lost = block ? candidates & (block - 1) : candidates;
+  if (lost != 0) {
+    Levels += static_cast<unsigned>(std::popcount(lost));
+    const MoveValue beta = k + 1 >= PlyLimit - 1 ? Draw : ChildBoundOf[PlyStack[k].alpha];
+    PlyStack[k + 1] = {0, WinNow, beta == WinNow ? WinOnMoveThree : beta};
+    // A level that runs out of moves keeps the last one it tried.
+    if (block == 0) PlyStack[k].cell = HighestCell(lost);
+  }
+  return block;
+}
+
+bool PlaceFirstMove(Search& s) {
+  const int k = s.ply;
   PlyRecord& level = PlyStack[k];
   // Once no immediate win exists, a win on move 3 is the best this level can get.
   if (level.beta == WinNow) level.beta = WinOnMoveThree;
   if (level.alpha >= level.beta) return false;
-  const CellIndex c = LowestCell(EmptyCells());
-  PutMark(c, PlayerOfLevel(k));
-  level.cell = c;
+  const CellMask next = SkipLostMoves(s, ~s.occupied & AllCells);
+  if (next == 0) return false;
+  level.cell = LowestCell(next);
+  PutMark(s, level.cell, PlayerOfLevel(k));
   return true;
 }
 
-bool AscendPly(ReportOperation report) {
+bool AscendPly(Search& s) {
   for (;;) {
-    const int k = SearchPly;
-    TakeMark(PlyStack[k].cell, PlayerOfLevel(k));
-    if (k <= RootPly) return false;
-    const MoveValue value = BackUpValue(PlyStack[k].alpha);
-    const int j = --SearchPly;
+    const int k = s.ply;
+    TakeMark(s, PlyStack[k].cell, PlayerOfLevel(k));
+    if (k <= s.root) return false;
+    const MoveValue value = BackedUp[PlyStack[k].alpha];
+    const int j = --s.ply;
     PlyRecord& parent = PlyStack[j];
-    if (j == RootPly) {
-      report(parent.cell, value);
+    if (j == s.root) {
+      Report(s, parent.cell, value);
       return true;
     }
     if (value <= parent.alpha) return true;
@@ -158,15 +206,15 @@ bool AscendPly(ReportOperation report) {
   }
 }
 
-bool PlaceNextMove() {
-  const int k = SearchPly;
+bool PlaceNextMove(Search& s) {
+  const int k = s.ply;
   PlyRecord& level = PlyStack[k];
   const Player player = PlayerOfLevel(k);
-  TakeMark(level.cell, player);
-  const CellMask later = EmptyCells() & CellsAbove(level.cell);
-  if (later == 0) return false;
-  level.cell = LowestCell(later);
-  PutMark(level.cell, player);
+  TakeMark(s, level.cell, player);
+  const CellMask next = SkipLostMoves(s, ~s.occupied & CellsAbove(level.cell));
+  if (next == 0) return false;
+  level.cell = LowestCell(next);
+  PutMark(s, level.cell, player);
   return true;
 }
 
@@ -174,15 +222,18 @@ bool PlaceNextMove() {
 
 void AnalysePosition(ReportOperation report) {
   if (MoveCount == PlyLimit) return;
-  StartAnalysis();
+  Search s = StartSearch(report);
   for (;;) {
-    while (DescendPly()) {
-      FindImmediateWin(report);
-      if (!PlaceFirstMove()) break;
+    while (DescendPly(s)) {
+      FindImmediateWin(s);
+      if (!PlaceFirstMove(s)) break;
     }
     do {
-      if (!AscendPly(report)) return;
-    } while (!PlaceNextMove());
+      if (!AscendPly(s)) {
+        SearchPly = static_cast<std::uint8_t>(s.ply);
+        return;
+      }
+    } while (!PlaceNextMove(s));
   }
 }
 

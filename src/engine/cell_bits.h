@@ -18,6 +18,9 @@ constexpr CellMask CellBit(int cell) {
 constexpr CellIndex LowestCell(CellMask mask) {
   return static_cast<CellIndex>(std::countr_zero(mask));
 }
+constexpr CellIndex HighestCell(CellMask mask) {
+  return static_cast<CellIndex>(std::bit_width(mask) - 1);
+}
 constexpr CellMask CellsAbove(int cell) {
   return AllCells & ~((CellBit(cell) << 1) - 1);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/move_value.h"
+#include "literal_analysis.h"
 #include "position.h"
 
 namespace {
@@ -216,6 +217,35 @@ TEST(AnalysePosition, AgreesWithPlainMinimaxOnRandomPositions) {
       std::erase_if(expected, [](auto r) { return r.second != 100; });
     PlayMoves(moves);
     EXPECT_EQ(Analyse(), expected) << "moves: " << Describe(moves);
+  }
+}
+
+// The straightforward search opens every level and tests every cell against the line table; the
+// engine's must agree with it on everything it leaves behind, level counts and leftovers included.
+TEST(AnalysePosition, MatchesTheStraightforwardSearchOnRandomPositions) {
+  std::mt19937 random(42);
+  engine::BuildLineTable();
+  for (int compared = 0; compared < 200;) {
+    const std::vector<int> moves = RandomPosition(random, 2 + compared % 18, compared % 3 != 0);
+    if (moves.empty()) continue;
+    ++compared;
+    PlayMoves(moves);
+    Seen.clear();
+    literal::AnalysePosition(Record);
+    const Reports expected = Seen;
+    std::array<engine::PlyRecord, 28> expectedStack;
+    std::memcpy(expectedStack.data(), engine::PlyStack, sizeof engine::PlyStack);
+
+    PlayMoves(moves);
+    EXPECT_EQ(Analyse(), expected) << "moves: " << Describe(moves);
+    EXPECT_EQ(engine::LevelsOpened(), literal::LevelsOpened()) << "moves: " << Describe(moves);
+    for (int level = 1; level <= 27; ++level) {
+      const engine::PlyRecord &got = engine::PlyStack[level], &want = expectedStack[level];
+      EXPECT_TRUE(got.cell == want.cell && got.alpha == want.alpha && got.beta == want.beta)
+          << "moves: " << Describe(moves) << ", level " << level << " got " << int{got.cell} << ","
+          << int{got.alpha} << "," << int{got.beta} << " want " << int{want.cell} << ","
+          << int{want.alpha} << "," << int{want.beta};
+    }
   }
 }
 

@@ -1,0 +1,50 @@
+// The analysis from the positions a game starts with, against the straightforward search.
+// Run by hand: build/bench/analysis_bench
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/analysis.h"
+#include "engine/board.h"
+#include "literal_analysis.h"
+
+namespace {
+
+void Ignore(engine::CellIndex, engine::MoveValue) {}
+
+void SetUpPosition(const std::vector<int>& moves) {
+  engine::BuildLineTable();
+  engine::ResetBoard();
+  for (int cell : moves) {
+    const engine::Player player = engine::PlayerToMove();
+    engine::Board[cell] = player;
+    engine::PlyStack[++engine::MoveCount].cell = static_cast<engine::CellIndex>(cell);
+  }
+}
+
+template <void (*Analyse)(engine::ReportOperation), std::uint64_t (*Levels)()>
+void Analysis(benchmark::State& state, std::vector<int> moves) {
+  SetUpPosition(moves);
+  std::uint64_t levels = 0;
+  for (auto _ : state) {
+    Analyse(Ignore);
+    levels += Levels();
+  }
+  state.counters["levels"] = static_cast<double>(Levels());
+  state.counters["levels/s"] =
+      benchmark::Counter(static_cast<double>(levels), benchmark::Counter::kIsRate);
+}
+
+constexpr auto Engine = Analysis<engine::AnalysePosition, engine::LevelsOpened>;
+constexpr auto Literal = Analysis<literal::AnalysePosition, literal::LevelsOpened>;
+
+BENCHMARK_CAPTURE(Engine, EmptyBoard, std::vector<int>{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, After14, std::vector<int>{14})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, After14And1, std::vector<int>{14, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Literal, EmptyBoard, std::vector<int>{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Literal, After14, std::vector<int>{14})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
