@@ -34,6 +34,7 @@ CellMask Partners[CellTotal + 1];
 // Level k derives the set of level k + 1 when it opens: that set does not depend on its moves.
 CellMask WinningCells[PlyLimit + 1];
 std::uint64_t Levels;
+bool Running;
 
 template <MoveValue (*Map)(MoveValue)>
 constexpr std::array<MoveValue, WinNow + 1> Tabulate() {
@@ -223,6 +224,7 @@ bool PlaceNextMove(Search& s) {
 void AnalysePosition(ReportOperation report) {
   if (MoveCount == PlyLimit) return;
   Search s = StartSearch(report);
+  Running = true;
   for (;;) {
     while (DescendPly(s)) {
       FindImmediateWin(s);
@@ -231,6 +233,7 @@ void AnalysePosition(ReportOperation report) {
     do {
       if (!AscendPly(s)) {
         SearchPly = static_cast<std::uint8_t>(s.ply);
+        Running = false;
         return;
       }
     } while (!PlaceNextMove(s));

@@ -21,6 +21,10 @@ extern std::uint8_t RootPly;    // the level of the mover's move, whose values a
 // Reports only the immediate wins when there are any, else every empty cell with its exact value.
 void AnalysePosition(ReportOperation report);
 
+// What a cell holds in the game itself: Board's content, except that while an analysis runs the
+// marks it has put down for a moment do not count.
+CellContent GameContent(CellIndex cell);
+
 // Levels opened by the last analysis, the root's included.
 std::uint64_t LevelsOpened();
 
