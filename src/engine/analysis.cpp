@@ -240,6 +240,13 @@ void AnalysePosition(ReportOperation report) {
   }
 }
 
+CellContent GameContent(CellIndex cell) {
+  if (!Running || Board[cell] == Empty) return Board[cell];
+  for (int level = 1; level <= MoveCount; ++level)
+    if (PlyStack[level].cell == cell) return Board[cell];
+  return Empty;
+}
+
 std::uint64_t LevelsOpened() {
   return Levels;
 }

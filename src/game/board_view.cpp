@@ -1,0 +1,182 @@
+#include "game/board_view.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/analysis.h"
+#include "engine/move_value.h"
+#include "game/players.h"
+#include "platform/application.h"
+
+namespace game {
+namespace {
+
+using platform::bsClear;
+using platform::bsSolid;
+using platform::clGray;
+using platform::clSilver;
+using platform::TRect;
+
+constexpr int MarkCopies = 9;  // the letter and its extrusion, 8 pixels down and to the left
+constexpr int MarkHeightReduction = 18;
+constexpr int AnnotationHeight = 18;
+constexpr int FrameRings = 5;
+constexpr TColor FrameLight = 0xE0E0E0;
+constexpr TColor FrameStep = 0x101010;
+
+platform::TCanvas* Canvas;
+
+const LayerRecord& LayerOf(CellIndex cell) {
+  return LayerGeometry[CellCoordinates(cell).z];
+}
+
+// Top and left of the outer rings are lighter, bottom and right of the inner ones.
+TColor FrameTopLeft(int ring) {
+  return FrameLight - std::abs(1 - ring) * FrameStep;
+}
+TColor FrameBottomRight(int ring) {
+  return FrameLight - std::abs(3 - ring) * FrameStep;
+}
+
+void DrawFrame(int width, int height) {
+  Canvas->Pen.Width = 1;
+  for (int i = 0; i < FrameRings; ++i) {
+    Canvas->Pen.Color = FrameTopLeft(i);
+    Canvas->MoveTo(width - 1 - i, i);
+    Canvas->LineTo(i, i);
+    Canvas->LineTo(i, height - 1 - i);
+    Canvas->Pen.Color = FrameBottomRight(i);
+    Canvas->LineTo(width - 1 - i, height - 1 - i);
+    Canvas->LineTo(width - 1 - i, i);
+  }
+}
+
+// From the outer corners of the front layer to those of the back layer.
+void DrawConnectors() {
+  const LayerRecord &front = LayerGeometry[0], &back = LayerGeometry[2];
+  Canvas->Pen.Color = ConnectorColour;
+  Canvas->MoveTo(front.left, front.top);
+  Canvas->LineTo(back.left, back.top);
+  Canvas->MoveTo(front.left + 3 * front.size, front.top + 3 * front.size);
+  Canvas->LineTo(back.left + 3 * back.size, back.top + 3 * back.size);
+}
+
+}  // namespace
+
+void AttachBoardCanvas(platform::TCanvas* canvas) {
+  Canvas = canvas;
+}
+
+CellPosition CellCoordinates(CellIndex cell) {
+  const int i = cell - 1;
+  return {static_cast<std::uint8_t>(i % 3), static_cast<std::uint8_t>(i / 3 % 3),
+          static_cast<std::uint8_t>(i / 9)};
+}
+
+// The grid square less the depth of the vertical bar on its left and of the bar below it.
+TRect CellRect(CellIndex cell) {
+  const CellPosition at = CellCoordinates(cell);
+  const LayerRecord& layer = LayerGeometry[at.z];
+  const int left = layer.left + layer.size * at.x, top = layer.top + layer.size * at.y;
+  return {left + BarDepth, top, left + layer.size, top + layer.size - BarDepth};
+}
+
+CellIndex CellAtPoint(std::uint16_t x, std::uint16_t y) {
+  for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+    const TRect r = CellRect(static_cast<CellIndex>(cell));
+    if (r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) return static_cast<CellIndex>(cell);
+  }
+  return 0;
+}
+
+// The line and depth - 1 copies, each one pixel further right and up than the one before.
+void DrawSlantedLine(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
+                     std::uint8_t depth, TColor colour) {
+  Canvas->Pen.Width = 1;
+  Canvas->Pen.Color = colour;
+  for (int k = 0; k < depth; ++k) {
+    Canvas->MoveTo(x1 + k, y1 - k);
+    Canvas->LineTo(x2 + k, y2 - k);
+  }
+}
+
+void DrawLayerGrids() {
+  for (const LayerRecord& layer : LayerGeometry) {
+    const int l = layer.left, t = layer.top, s = layer.size;
+    for (int i = 0; i <= 3; ++i)
+      DrawSlantedLine(l, t + i * s, l + 3 * s, t + i * s, BarDepth, clSilver);
+    for (int i = 0; i <= 3; ++i)
+      DrawSlantedLine(l + i * s, t, l + i * s, t + 3 * s, BarDepth, clGray);
+    // The horizontal bar goes back over the vertical one at each crossing above a cell.
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        DrawSlantedLine(l + j * s, t + i * s, l + j * s + BarDepth, t + i * s, BarDepth, clSilver);
+  }
+}
+
+void DrawCell(CellIndex cell, TColor fill) {
+  const TRect r = CellRect(cell);
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = fill;
+  Canvas->FillRect(r);
+  // During an analysis a repaint must not show the mark the search has put down for a moment.
+  const engine::CellContent content = engine::GameContent(cell);
+  if (content == engine::Empty) return;
+  const int size = LayerOf(cell).size;
+  const int x0 = r.Left + size / 4;
+  Canvas->Brush.Style = bsClear;
+  Canvas->Font.Height = size - MarkHeightReduction;
+  Canvas->Font.Color = PlayerColour(content);
+  const std::string letter(1, PlayerMark[content]);
+  for (int i = 0; i < MarkCopies; ++i)
+    Canvas->TextOut(x0 - i, r.Top + i, letter);
+}
+
+void DrawAllCells() {
+  for (int cell = 1; cell <= engine::CellTotal; ++cell)
+    DrawCell(static_cast<CellIndex>(cell), BoardBackground);
+}
+
+void ShowWinningLine(const engine::LineRecord& line) {
+  WinningLine = line;
+  WinningLineShown = true;
+  for (CellIndex cell : {line.first, line.middle, line.last})
+    DrawCell(cell, WinHighlight);
+}
+
+void HideWinningLine() {
+  if (!WinningLineShown) return;
+  WinningLineShown = false;
+  for (CellIndex cell : {WinningLine.first, WinningLine.middle, WinningLine.last})
+    DrawCell(cell, BoardBackground);
+}
+
+void AnnotateCell(CellIndex cell, engine::MoveValue value) {
+  if (view_state::BoardWithdrawn) return;
+  AnnotationsShown = true;
+  Canvas->Font.Color = PlayerColour(engine::PlayerToMove());
+  Canvas->Font.Height = AnnotationHeight;
+  Canvas->Brush.Style = bsClear;
+  const TRect r = CellRect(cell);
+  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(value));
+  platform::Application->ProcessMessages();
+}
+
+void ClearAnnotations() {
+  if (!AnnotationsShown) return;
+  AnnotationsShown = false;
+  DrawAllCells();
+}
+
+void PaintBoard() {
+  const int width = Canvas->Width(), height = Canvas->Height();
+  Canvas->Brush.Color = BoardBackground;
+  Canvas->Brush.Style = bsSolid;
+  Canvas->FillRect({0, 0, width, height});
+  DrawFrame(width, height);
+  DrawConnectors();
+  DrawLayerGrids();
+  DrawAllCells();
+}
+
+}  // namespace game

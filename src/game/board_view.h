@@ -1,0 +1,68 @@
+#pragma once
+// The cube drawn on the paint box: three 3 x 3 layers receding to the upper right, bars with a
+// depth of 9 pixels, extruded marks, the highlighted winning line and the analysis texts; and
+// the way back from a point of the drawing to its cell.
+
+#include <cstdint>
+
+#include "engine/board.h"
+#include "platform/canvas.h"
+#include "platform/colours.h"
+
+namespace game {
+
+using engine::CellIndex;
+using platform::TColor;
+
+struct LayerRecord {
+  std::uint16_t left;
+  std::uint16_t top;
+  std::uint16_t size;  // of one cell, bar included
+};
+
+// Layer z = 0 is the largest, at the lower left; z = 2 the smallest, at the upper right.
+inline constexpr LayerRecord LayerGeometry[3] = {{20, 450, 80}, {280, 220, 70}, {510, 20, 60}};
+
+inline constexpr TColor BoardBackground = 0xFEFFFF;  // one step off white
+inline constexpr TColor WinHighlight = 0x00B0FF;     // orange
+inline constexpr TColor ConnectorColour = 0x606060;
+inline constexpr int BarDepth = 9;
+
+struct CellPosition {
+  std::uint8_t x, y, z;
+};
+
+// The view's own state: the highlighted line and whether analysis texts are on the board.
+namespace view_state {
+inline engine::LineRecord WinningLine;
+inline bool WinningLineShown;
+inline bool AnnotationsShown;
+// The window is going away: the analysis's reports draw nothing more and dispatch nothing.
+inline bool BoardWithdrawn;
+}  // namespace view_state
+using view_state::AnnotationsShown;
+using view_state::WinningLine;
+using view_state::WinningLineShown;
+
+// The canvas of the paint box, handed to the view once at start-up.
+void AttachBoardCanvas(platform::TCanvas* canvas);
+
+CellPosition CellCoordinates(CellIndex cell);
+platform::TRect CellRect(CellIndex cell);
+// The cell whose filled area holds (x, y) strictly inside, or 0.
+CellIndex CellAtPoint(std::uint16_t x, std::uint16_t y);
+
+void DrawSlantedLine(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
+                     std::uint8_t depth, TColor colour);
+void DrawLayerGrids();
+void DrawCell(CellIndex cell, TColor fill);
+void DrawAllCells();
+void ShowWinningLine(const engine::LineRecord& line);
+void HideWinningLine();
+// Writes the value on the cell in the colour of the player to move, then lets pending window
+// messages be served: the analysis calls it as its report.
+void AnnotateCell(CellIndex cell, engine::MoveValue value);
+void ClearAnnotations();
+void PaintBoard();
+
+}  // namespace game

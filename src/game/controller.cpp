@@ -1,0 +1,109 @@
+#include "game/controller.h"
+
+#include "engine/analysis.h"
+#include "game/board_view.h"
+#include "game/main_window.h"
+#include "game/players.h"
+
+namespace game {
+namespace {
+
+using engine::Board;
+using engine::MoveCount;
+using engine::PlyStack;
+
+// The command operations, reached only through ExecuteCommand.
+namespace operation {
+
+void PlaceMark() {
+  if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
+  ClearAnnotations();
+  ++MoveCount;
+  const engine::Player player = (MoveCount & 1) ? 1 : 2;
+  Board[HoverCell] = player;
+  DrawCell(HoverCell, BoardBackground);
+  PlyStack[MoveCount].cell = HoverCell;
+  HoverCell = NoHoverAfterMove;
+  Form1->PaintBox1->SetCursor(platform::crArrow);
+  std::string text;
+  engine::LineRecord line{};
+  if (engine::FindCompletedLine(line, player)) {
+    text = PlayerMark[player] + std::string(WinText);
+    ShowWinningLine(line);
+    GameState = GameOver;
+  }
+  if (MoveCount == engine::CellTotal) {
+    text += FullCubeText;
+    GameState = GameOver;
+  }
+  if (GameState == AwaitingMove)
+    ShowTurnMessage();
+  else
+    SetStatusText(text, platform::clBlack);
+}
+
+void TakeBack() {
+  HideWinningLine();
+  ClearAnnotations();
+  if (MoveCount == 0) return;
+  const engine::CellIndex cell = PlyStack[MoveCount].cell;
+  Board[cell] = engine::Empty;
+  DrawCell(cell, BoardBackground);
+  --MoveCount;
+  ShowTurnMessage();
+  GameState = AwaitingMove;
+}
+
+void NewGame() {
+  GameState = Resetting;
+  engine::ResetBoard();
+  DrawAllCells();
+  GameState = AwaitingMove;
+  ShowTurnMessage();
+}
+
+void Analyse() {
+  GameState = Analysing;
+  SetStatusText(AnalysingText, platform::clBlack);
+  engine::AnalysePosition(AnnotateCell);
+  GameState = AwaitingMove;
+  ShowTurnMessage();
+}
+
+}  // namespace operation
+
+using CommandOperation = void (*)();
+
+struct Dispatch {
+  CommandOperation operation;
+  bool accepted[4];  // by TGameState
+};
+
+// Which command runs in which state: Resetting, Analysing, AwaitingMove, GameOver.
+constexpr Dispatch DispatchTable[] = {
+    /* PlaceMark */ {operation::PlaceMark, {false, false, true, false}},
+    /* unused    */ {nullptr, {false, false, false, false}},
+    /* Analyse   */ {operation::Analyse, {false, false, true, false}},
+    /* NewGame   */ {operation::NewGame, {false, false, true, true}},
+    /* TakeBack  */ {operation::TakeBack, {false, false, true, true}},
+};
+
+}  // namespace
+
+void ExecuteCommand(std::uint8_t command) {
+  if (command >= std::size(DispatchTable)) return;
+  const Dispatch& entry = DispatchTable[command];
+  if (entry.operation != nullptr && entry.accepted[GameState]) entry.operation();
+}
+
+void ShowTurnMessage() {
+  const engine::Player player = engine::PlayerToMove();
+  SetStatusText(PlayerMark[player] + std::string(TurnText), PlayerColour(player));
+}
+
+void SetStatusText(const std::string& text, platform::TColor colour) {
+  Form1->msgtext->SetFontColor(colour);
+  Form1->msgtext->SetCaption(text);
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/main_window.h"
+
+#include <cstdint>
+
+#include "engine/board.h"
+#include "game/board_view.h"
+#include "game/controller.h"
+#include "game/pictures.h"
+#include "platform/shell.h"
+
+namespace game {
+namespace {
+
+using platform::TImage;
+
+constexpr char BackspaceKey = 8;
+constexpr int BevelRings = 3;
+constexpr platform::TColor BevelDark = 0x606060;
+constexpr platform::TColor BevelLight = 0xA0A0A0;
+
+// A picture button: sized by its picture, with the hand cursor and its hint.
+TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TBitmap&),
+                      const char* hint) {
+  TImage* image = new TImage(form);
+  draw(image->Bitmap());
+  image->SetAutoSize(true);
+  image->SetBounds(left, top, image->Bitmap().Width(), image->Bitmap().Height());
+  image->SetCursor(platform::crHandPoint);
+  image->SetHint(hint);
+  image->SetShowHint(true);
+  return image;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  DescribeWindow();
+  DescribeControls();
+  BindHandlers();
+}
+
+void TForm1::DescribeWindow() {
+  SetCaption("Terlino (3D)");
+  SetBorderStyle(platform::bsSingle);
+  SetBorderIcons({platform::biSystemMenu, platform::biMinimize});
+  SetClientSize(751, 779);
+  SetPosition(280, 122);
+  SetColor(platform::clBtnFace);
+  SetFont({"Arial", -13, platform::clWindowText});
+  SetKeyPreview(true);
+  platform::TBitmap icon;
+  DrawIconPicture(icon);
+  SetIcon(icon, true);
+}
+
+// In creation order, which is also the stacking order from the bottom up.
+void TForm1::DescribeControls() {
+  PaintBox1 = new platform::TPaintBox(this);
+  PaintBox1->SetBounds(16, 8, 721, 713);
+  backBtn = PictureButton(this, 552, 624, DrawTakeBackPicture, "zet terug");
+  Image2 = PictureButton(this, 24, 24, DrawLogoPicture, "naar website");
+  Image2->SetTransparent(true);
+  analyseBtn = PictureButton(this, 656, 624, DrawAnalysePicture, "analyseren");
+  newBtn = PictureButton(this, 440, 624, DrawNewGamePicture, "nieuw spel");
+  msgtext = new platform::TStaticText(this);
+  msgtext->SetBounds(16, 736, 721, 33);
+  msgtext->SetBorderStyle(platform::sbsSunken);
+  msgtext->SetFont({"Arial", -21, platform::clWindowText});
+}
+
+void TForm1::BindHandlers() {
+  OnCreate = [this] { FormCreate(); };
+  OnKeyPress = [this](char& key) { FormKeyPress(key); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+  PaintBox1->OnMouseMove = [this](platform::TShiftState shift, int x, int y) {
+    PaintBox1MouseMove(shift, x, y);
+  };
+  PaintBox1->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x,
+                                  int y) { PaintBox1MouseDown(button, shift, x, y); };
+  newBtn->OnClick = [this] { Image4Click(); };
+  backBtn->OnClick = [this] { Image1Click(); };
+  analyseBtn->OnClick = [this] { analyseBtnClick(); };
+  Image2->OnClick = [this] { Image2Click(); };
+}
+
+void TForm1::FormCreate() {
+  DrawButtonBevel(newBtn);
+  DrawButtonBevel(backBtn);
+  DrawButtonBevel(analyseBtn);
+  GameState = Resetting;
+  engine::BuildLineTable();
+  engine::ResetBoard();
+  HoverCell = 0;
+  PaintBox1->SetCursor(platform::crArrow);
+  AttachBoardCanvas(&PaintBox1->Canvas);
+  GameState = AwaitingMove;
+  ShowTurnMessage();
+}
+
+void TForm1::FormKeyPress(char& key) {
+  if (key == BackspaceKey) ExecuteCommand(TakeBack);
+}
+
+// The analysis cannot be left half-way; the board stops drawing and the window closes as soon
+// as the analysis has run out.
+void TForm1::FormCloseQuery(bool& canClose) {
+  if (GameState != Analysing) return;
+  window_state::CloseRequested = true;
+  view_state::BoardWithdrawn = true;
+  canClose = false;
+  Hide();
+}
+
+void TForm1::PaintBox1Paint() {
+  PaintBoard();
+}
+
+// Positions left of or above the box arrive as large unsigned values and so lie in no cell.
+void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
+  if (GameState != AwaitingMove) return;
+  const engine::CellIndex cell =
+      CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
+  if (cell == HoverCell) return;
+  const bool free = cell != 0 && engine::Board[cell] == engine::Empty;
+  PaintBox1->SetCursor(free ? platform::crHandPoint : platform::crArrow);
+  HoverCell = cell;
+}
+
+void TForm1::PaintBox1MouseDown(platform::TMouseButton, platform::TShiftState, int, int) {
+  if (GameState == AwaitingMove && HoverCell != 0) ExecuteCommand(PlaceMark);
+}
+
+void TForm1::Image4Click() {
+  ExecuteCommand(NewGame);
+}
+
+void TForm1::Image1Click() {
+  ExecuteCommand(TakeBack);
+}
+
+void TForm1::analyseBtnClick() {
+  ExecuteCommand(Analyse);
+  if (window_state::CloseRequested && GameState != Analysing) Close();
+}
+
+void TForm1::Image2Click() {
+  platform::ShellOpen(MakerWebsite);
+}
+
+void DrawButtonBevel(TImage* image) {
+  platform::TBitmap& bitmap = image->Bitmap();
+  platform::TCanvas& canvas = bitmap.Canvas;
+  const int w = bitmap.Width(), h = bitmap.Height();
+  canvas.Pen = {};
+  for (int i = 0; i < BevelRings; ++i) {
+    canvas.Pen.Color = BevelDark;
+    canvas.MoveTo(w - 1 - i, i);
+    canvas.LineTo(i, i);
+    canvas.LineTo(i, h - 1 - i);
+    canvas.Pen.Color = BevelLight;
+    canvas.LineTo(w - 1 - i, h - 1 - i);
+    canvas.LineTo(w - 1 - i, i);
+  }
+}
+
+}  // namespace game

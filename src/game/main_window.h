@@ -1,0 +1,55 @@
+#pragma once
+// The main window: the board's paint box, the status line, the three picture buttons and the
+// maker's logo. It turns input into commands and keeps the board cursor in step with the cell
+// under the mouse; the game itself is decided by the controller.
+
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/paint_box.h"
+#include "platform/static_text.h"
+
+namespace game {
+
+inline constexpr char MakerWebsite[] = "https://terlino.example/";
+
+class TForm1 : public platform::TForm {
+ public:
+  TForm1();
+
+  platform::TPaintBox* PaintBox1;
+  platform::TStaticText* msgtext;
+  platform::TImage* backBtn;
+  platform::TImage* Image2;
+  platform::TImage* analyseBtn;
+  platform::TImage* newBtn;
+
+  void FormCreate();
+  void FormKeyPress(char& key);
+  void FormCloseQuery(bool& canClose);
+  void PaintBox1Paint();
+  void PaintBox1MouseMove(platform::TShiftState shift, int x, int y);
+  void PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
+  void Image4Click();
+  void Image1Click();
+  void analyseBtnClick();
+  void Image2Click();
+
+ private:
+  void DescribeWindow();
+  void DescribeControls();
+  void BindHandlers();
+};
+
+namespace window_state {
+inline TForm1* Form1 = nullptr;
+// A close asked for during an analysis: served once the analysis has run out.
+inline bool CloseRequested = false;
+}  // namespace window_state
+using window_state::Form1;
+
+// Draws a three-pixel frame into the picture itself: dark at the top and left, light at the
+// bottom and right, so the button looks set into the window.
+void DrawButtonBevel(platform::TImage* image);
+
+}  // namespace game

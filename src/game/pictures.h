@@ -1,0 +1,41 @@
+#pragma once
+// The game's own pictures, drawn pixel by pixel without smoothing: the three picture buttons,
+// the maker's logo and the program icon. Each drawing gives the bitmap the picture's size and
+// replaces every pixel. The outermost three pixels of a button picture hold only ground, since
+// the window draws its bevel over them at start-up.
+
+#include "platform/bitmap.h"
+#include "platform/colours.h"
+
+namespace game {
+
+inline constexpr int NewGamePictureWidth = 76;
+inline constexpr int NewGamePictureHeight = 74;
+inline constexpr int TakeBackPictureWidth = 66;
+inline constexpr int TakeBackPictureHeight = 74;
+inline constexpr int AnalysePictureWidth = 60;
+inline constexpr int AnalysePictureHeight = 74;
+inline constexpr int LogoPictureWidth = 155;
+inline constexpr int LogoPictureHeight = 37;
+inline constexpr int IconPictureSize = 32;
+
+inline constexpr platform::TColor NewGameGround = platform::RgbColour(235, 235, 222);
+inline constexpr platform::TColor TakeBackGround = platform::RgbColour(237, 237, 224);
+inline constexpr platform::TColor AnalyseGround = platform::RgbColour(248, 248, 248);
+// The logo is shown transparent by the colour of its bottom-left pixel, which is this one.
+inline constexpr platform::TColor LogoGround = platform::RgbColour(253, 253, 253);
+inline constexpr platform::TColor ArrowFill = platform::RgbColour(249, 190, 0);
+inline constexpr platform::TColor BulbGlass = platform::RgbColour(248, 248, 0);
+// Fills the icon's transparent background, its bottom-left pixel included; the motif never uses
+// it. Magenta is one of the sixteen colours the icon draws with.
+inline constexpr platform::TColor IconTransparentColour = platform::RgbColour(255, 0, 255);
+
+void DrawNewGamePicture(platform::TBitmap& bitmap);
+void DrawTakeBackPicture(platform::TBitmap& bitmap);
+void DrawAnalysePicture(platform::TBitmap& bitmap);
+void DrawLogoPicture(platform::TBitmap& bitmap);
+// size × size pixels; 32 is the icon as designed, larger sizes (48, 256) scale its positions
+// and widen its lines. Precondition: size >= 32.
+void DrawIconPicture(platform::TBitmap& bitmap, int size = IconPictureSize);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer.
+
+#include <cstdio>
+
+#include "game/main_window.h"
+#include "platform/application.h"
+#include "platform/display.h"
+
+int main(int argc, char** argv) {
+  if (!platform::DisplayAvailable()) {
+    std::fputs(
+        "terlino: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+        stderr);
+    return 1;
+  }
+  platform::Application->Initialize(argc, argv);
+  platform::Application->CreateForm(game::Form1);
+  platform::Application->Run();
+  return 0;
+}

@@ -1,0 +1,283 @@
+#include "game/board_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "platform/canvas.h"
+
+namespace {
+
+using game::BoardBackground;
+using game::CellRect;
+using game::WinHighlight;
+using platform::clBlue;
+using platform::clGray;
+using platform::clRed;
+using platform::clSilver;
+using platform::TCanvas;
+using platform::TColor;
+using platform::TRect;
+
+constexpr int BoardWidth = 721, BoardHeight = 713;
+
+// A board canvas of the paint box's size, attached to the view, on a fresh game.
+class BoardViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::BuildLineTable();
+    engine::ResetBoard();
+    game::view_state::WinningLine = {};
+    game::WinningLineShown = game::AnnotationsShown = false;
+    canvas = std::make_unique<TCanvas>(BoardWidth, BoardHeight, platform::clWhite);
+    canvas->Changed = [this](const TRect&) { ++drawings; };
+    game::AttachBoardCanvas(canvas.get());
+  }
+  void TearDown() override { game::AttachBoardCanvas(nullptr); }
+
+  void Place(std::vector<int> cells) {
+    for (int cell : cells) {
+      ++engine::MoveCount;
+      engine::Board[cell] = (engine::MoveCount & 1) ? 1 : 2;
+      engine::PlyStack[engine::MoveCount].cell = static_cast<engine::CellIndex>(cell);
+    }
+  }
+  TColor At(int x, int y) const { return canvas->Pixels(x, y); }
+  // Every pixel of the board whose colour differs from `before`, as rectangles of one pixel.
+  std::vector<platform::TPoint> ChangedSince(const std::vector<TColor>& before) const {
+    std::vector<platform::TPoint> changed;
+    for (int y = 0; y < BoardHeight; ++y)
+      for (int x = 0; x < BoardWidth; ++x)
+        if (At(x, y) != before[y * BoardWidth + x]) changed.push_back({x, y});
+    return changed;
+  }
+  std::vector<TColor> Snapshot() const {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < BoardHeight; ++y)
+      for (int x = 0; x < BoardWidth; ++x)
+        pixels.push_back(At(x, y));
+    return pixels;
+  }
+  bool Inside(platform::TPoint p, const TRect& r) const {
+    return r.Left <= p.X && p.X < r.Right && r.Top <= p.Y && p.Y < r.Bottom;
+  }
+  int CountColour(const TRect& r, TColor colour) const {
+    int count = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        count += At(x, y) == colour;
+    return count;
+  }
+
+  std::unique_ptr<TCanvas> canvas;
+  int drawings = 0;
+};
+
+TEST(BoardGeometry, CellRectLeavesRoomForTheBarsLeftAndBelow) {
+  const struct {
+    int cell;
+    TRect rect;
+  } cases[] = {{1, {29, 450, 100, 521}},
+               {10, {289, 220, 350, 281}},
+               {14, {359, 290, 420, 351}},
+               {27, {639, 140, 690, 191}}};
+  for (const auto& c : cases) {
+    const TRect r = CellRect(static_cast<engine::CellIndex>(c.cell));
+    EXPECT_EQ((std::vector<int>{r.Left, r.Top, r.Right, r.Bottom}),
+              (std::vector<int>{c.rect.Left, c.rect.Top, c.rect.Right, c.rect.Bottom}))
+        << "cell " << c.cell;
+  }
+}
+
+TEST(BoardGeometry, CellAtPointHitsOnlyStrictlyInsideACell) {
+  const struct {
+    int x, y, cell;
+  } cases[] = {{30, 451, 1},  {99, 520, 1},    {29, 451, 0},  {99, 521, 0},   {300, 300, 13},
+               {5, 5, 0},     {30, 450, 0},    {100, 500, 0}, {380, 300, 14}, {689, 190, 27},
+               {690, 190, 0}, {65535, 500, 0}, {50, 65535, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(game::CellAtPoint(static_cast<std::uint16_t>(c.x), static_cast<std::uint16_t>(c.y)),
+              c.cell)
+        << "(" << c.x << ", " << c.y << ")";
+}
+
+TEST(BoardGeometry, EveryCellIsHitAtItsCentreAndCellsNeverOverlap) {
+  for (int cell = 1; cell <= 27; ++cell) {
+    const TRect r = CellRect(static_cast<engine::CellIndex>(cell));
+    EXPECT_EQ(game::CellAtPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), cell);
+    const game::CellPosition at = game::CellCoordinates(static_cast<engine::CellIndex>(cell));
+    EXPECT_EQ(1 + at.x + 3 * at.y + 9 * at.z, cell);
+  }
+}
+
+TEST_F(BoardViewTest, SlantedLinePaintsTheBarRowByRowOnePixelFurtherRightAndUp) {
+  canvas->FillRect({0, 0, BoardWidth, BoardHeight});
+  game::DrawSlantedLine(20, 450, 260, 450, 9, clSilver);
+  const struct {
+    int x, y;
+    bool silver;
+  } probes[] = {{20, 450, true},   {259, 450, true},  {19, 450, false}, {260, 450, false},
+                {28, 442, true},   {267, 442, true},  {27, 442, false}, {268, 442, false},
+                {100, 441, false}, {100, 451, false}, {24, 446, true},  {263, 446, true}};
+  for (const auto& p : probes)
+    EXPECT_EQ(At(p.x, p.y) == clSilver, p.silver) << "(" << p.x << ", " << p.y << ")";
+}
+
+TEST_F(BoardViewTest, PaintBoardDrawsFrameConnectorsAndBarsInTheirColours) {
+  game::PaintBoard();
+  const struct {
+    const char* what;
+    int x, y;
+    TColor colour;
+  } probes[] = {
+      {"ring 0 top", 300, 0, 0xD0D0D0},
+      {"ring 0 left", 0, 300, 0xD0D0D0},
+      {"ring 0 bottom", 300, 712, 0xB0B0B0},
+      {"ring 0 right", 720, 300, 0xB0B0B0},
+      {"ring 1 top", 300, 1, 0xE0E0E0},
+      {"ring 1 right", 719, 300, 0xC0C0C0},
+      {"ring 2 top", 300, 2, 0xD0D0D0},
+      {"ring 2 bottom", 300, 710, 0xD0D0D0},
+      {"ring 3 left", 3, 300, 0xC0C0C0},
+      {"ring 3 bottom", 300, 709, 0xE0E0E0},
+      {"ring 4 top", 300, 4, 0xB0B0B0},
+      {"ring 4 right", 716, 300, 0xD0D0D0},
+      {"top-right corner", 720, 0, 0xD0D0D0},
+      {"bottom-left corner", 0, 712, 0xB0B0B0},
+      {"inside the frame", 5, 300, BoardBackground},
+      {"connector start", 20, 450, clSilver},  // covered by the top bar of layer 0
+      {"connector on its way", 265, 235, 0x606060},
+      {"top bar of layer 0", 150, 446, clSilver},
+      {"left bar of layer 0", 24, 600, clGray},
+      {"vertical over horizontal below a crossing", 102, 525, clGray},
+      {"crossing piece above a cell", 105, 528, clSilver},
+      {"bottom crossing keeps the grey bar", 100, 686, clGray},
+      {"empty cell", 60, 480, BoardBackground},
+  };
+  for (const auto& p : probes)
+    EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;
+}
+
+TEST_F(BoardViewTest, MarkIsDrawnNineTimesInsideItsCellInThePlayersColour) {
+  game::PaintBoard();
+  const struct {
+    int cell;
+    TColor colour;
+  } marks[] = {{1, clRed}, {14, clBlue}, {27, clRed}};
+  for (const auto& m : marks) {
+    const std::vector<TColor> before = Snapshot();
+    Place({m.cell});
+    game::DrawCell(static_cast<engine::CellIndex>(m.cell), BoardBackground);
+    const TRect r = CellRect(static_cast<engine::CellIndex>(m.cell));
+    for (platform::TPoint p : ChangedSince(before))
+      ASSERT_TRUE(Inside(p, r)) << "cell " << m.cell << " painted (" << p.X << ", " << p.Y << ")";
+    // The extruded letter is solid: many pixels of the pure colour, not just an outline.
+    EXPECT_GT(CountColour(r, m.colour), 200) << "cell " << m.cell;
+  }
+}
+
+TEST_F(BoardViewTest, WinningLineIsFilledOrangeAboveAOnePixelGapAndHiddenAgain) {
+  game::PaintBoard();
+  Place({1, 10, 2, 11, 3});
+  game::ShowWinningLine({1, 2, 3});
+  EXPECT_TRUE(game::WinningLineShown);
+  EXPECT_EQ(At(31, 519), WinHighlight);
+  EXPECT_EQ(At(31, 521), BoardBackground) << "the row between the fill and the bar below";
+  EXPECT_EQ(At(31, 522), clSilver);
+  EXPECT_EQ(At(31 + 80, 519), WinHighlight) << "cell 2";
+  EXPECT_EQ(At(300, 240), BoardBackground) << "cell 10 is not on the line";
+  game::HideWinningLine();
+  EXPECT_FALSE(game::WinningLineShown);
+  EXPECT_EQ(At(31, 519), BoardBackground);
+}
+
+TEST_F(BoardViewTest, AnnotationWritesTheValueInTheColourOfThePlayerToMove) {
+  game::PaintBoard();
+  const struct {
+    int value;
+    std::string text;
+  } cases[] = {{100, "W1"}, {51, "W50"}, {50, "="}, {49, "V50"}, {1, "V2"}, {0, ""}};
+  for (int marks : {0, 1}) {
+    engine::ResetBoard();
+    Place(marks ? std::vector<int>{14} : std::vector<int>{});
+    const TColor colour = marks ? clBlue : clRed;
+    for (const auto& c : cases) {
+      game::DrawCell(1, BoardBackground);
+      game::AnnotationsShown = false;
+      game::AnnotateCell(1, static_cast<engine::MoveValue>(c.value));
+      EXPECT_TRUE(game::AnnotationsShown);
+      const TRect r = CellRect(1);
+      const std::vector<TColor> written = Snapshot();
+      // The same text, written by hand where the view promises to write it.
+      game::DrawCell(1, BoardBackground);
+      canvas->Brush.Style = platform::bsClear;
+      canvas->Font.Height = 18;
+      canvas->Font.Color = colour;
+      canvas->TextOut(r.Left, r.Top, c.text);
+      EXPECT_TRUE(ChangedSince(written).empty()) << "value " << c.value;
+      // Smoothed glyph edges blend with the ground; the hue tells the player.
+      int inked = 0, offHue = 0;
+      for (int y = r.Top; y < r.Top + 18; ++y)
+        for (int x = r.Left; x < r.Left + 40; ++x) {
+          const TColor pixel = At(x, y);
+          if (pixel == BoardBackground) continue;
+          ++inked;
+          const bool reddish = platform::RedOf(pixel) > platform::BlueOf(pixel);
+          offHue += reddish != (colour == clRed);
+        }
+      EXPECT_EQ(inked > 0, !c.text.empty()) << "value " << c.value << " with " << marks << " marks";
+      EXPECT_EQ(offHue, 0) << "value " << c.value << " with " << marks << " marks";
+    }
+  }
+}
+
+TEST_F(BoardViewTest, AnnotationLetsPendingMessagesBeServed) {
+  bool served = false;
+  struct Probe : QObject {
+    bool* served;
+    explicit Probe(bool* s) : served(s) {}
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::User) *served = true;
+      return QObject::event(e);
+    }
+  } probe(&served);
+  QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+  game::AnnotateCell(5, 0);
+  EXPECT_TRUE(served);
+}
+
+TEST_F(BoardViewTest, HideAndClearDrawNothingWhileTheirFlagsAreOff) {
+  game::PaintBoard();
+  drawings = 0;
+  game::HideWinningLine();
+  game::ClearAnnotations();
+  EXPECT_EQ(drawings, 0);
+}
+
+TEST_F(BoardViewTest, ClearingAnnotationsAndRepaintingLeaveEveryCellPlainWithItsMark) {
+  game::PaintBoard();
+  Place({1, 14, 27});
+  game::DrawAllCells();
+  const std::vector<TColor> plain = Snapshot();
+  game::ShowWinningLine({1, 14, 27});
+  for (int cell : {2, 3, 4, 26})
+    game::AnnotateCell(static_cast<engine::CellIndex>(cell), 98);
+  game::ClearAnnotations();
+  EXPECT_FALSE(game::AnnotationsShown);
+  game::HideWinningLine();
+  EXPECT_TRUE(ChangedSince(plain).empty());
+
+  game::ShowWinningLine({1, 14, 27});
+  game::AnnotateCell(2, 1);
+  game::PaintBoard();
+  EXPECT_TRUE(ChangedSince(plain).empty()) << "a repaint shows no highlight and no texts";
+  EXPECT_TRUE(game::WinningLineShown) << "the flags outlive the repaint";
+  EXPECT_TRUE(game::AnnotationsShown);
+}
+
+}  // namespace

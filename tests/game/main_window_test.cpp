@@ -1,0 +1,339 @@
+#include "game/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "game/board_view.h"
+#include "game/controller.h"
+#include "game/pictures.h"
+#include "platform/application.h"
+#include "platform/shell.h"
+#include "window_driver.h"
+
+namespace {
+
+using game::Form1;
+using game::GameState;
+using game::HoverCell;
+using namespace window_test;
+using platform::clBlack;
+using platform::clBlue;
+using platform::clRed;
+using platform::crArrow;
+using platform::crHandPoint;
+
+// The real window, created as the program creates it, shown and painted.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::view_state::WinningLineShown = game::view_state::AnnotationsShown = false;
+    game::view_state::BoardWithdrawn = game::window_state::CloseRequested = false;
+    platform::SetShellOpenHandler([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    platform::Application->CreateForm(Form1);
+    Form1->Show();
+    platform::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    platform::SetShellOpenHandler(nullptr);
+    platform::Application->Shutdown();
+    static int argc = 1;
+    static char name[] = "game_tests";
+    static char* argv[] = {name, nullptr};
+    platform::Application->Initialize(argc, argv);
+  }
+
+  // Runs `during` inside the analysis's first report, as a handler dispatched there would.
+  void AnalyseWhile(std::function<void()> during) {
+    QTimer::singleShot(0, qApp, [during] {
+      if (GameState == game::Analysing) during();
+    });
+    Click(Form1->analyseBtn);
+  }
+
+  std::vector<std::string> opened;
+};
+
+void ExpectTurn(const char* text, platform::TColor colour) {
+  EXPECT_EQ(StatusText(), text);
+  EXPECT_EQ(StatusColour(), colour);
+}
+
+TEST_F(MainWindowTest, StartsWithItsWindowControlsAndFirstTurnMessage) {
+  EXPECT_EQ(Form1->ClientWidth(), 751);
+  EXPECT_EQ(Form1->ClientHeight(), 779);
+  EXPECT_EQ(Form1->Caption(), "Terlino (3D)");
+  EXPECT_EQ(Form1->BorderStyle(), platform::bsSingle);
+  EXPECT_EQ(Form1->BorderIcons(),
+            (platform::TBorderIcons{platform::biSystemMenu, platform::biMinimize}));
+  EXPECT_EQ(Form1->Left(), 280);
+  EXPECT_EQ(Form1->Top(), 122);
+  EXPECT_TRUE(Form1->KeyPreview());
+  ExpectTurn("O  aan zet", clRed);
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
+  EXPECT_EQ(GameState, game::AwaitingMove);
+  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(engine::MoveCount, 0);
+
+  const struct {
+    platform::TControl* control;
+    int left, top, width, height;
+    const char* hint;
+  } controls[] = {
+      {Form1->PaintBox1, 16, 8, 721, 713, ""},
+      {Form1->backBtn, 552, 624, 66, 74, "zet terug"},
+      {Form1->Image2, 24, 24, 155, 37, "naar website"},
+      {Form1->analyseBtn, 656, 624, 60, 74, "analyseren"},
+      {Form1->newBtn, 440, 624, 76, 74, "nieuw spel"},
+      {Form1->msgtext, 16, 736, 721, 33, ""},
+  };
+  for (const auto& c : controls) {
+    EXPECT_EQ(c.control->Left(), c.left) << c.hint;
+    EXPECT_EQ(c.control->Top(), c.top) << c.hint;
+    EXPECT_EQ(c.control->Width(), c.width) << c.hint;
+    EXPECT_EQ(c.control->Height(), c.height) << c.hint;
+    EXPECT_EQ(c.control->Hint(), c.hint);
+    if (*c.hint) {
+      EXPECT_EQ(c.control->Cursor(), crHandPoint) << c.hint;
+    }
+  }
+  EXPECT_TRUE(Form1->Image2->Transparent());
+  EXPECT_EQ(Form1->msgtext->BorderStyle(), platform::sbsSunken);
+  EXPECT_EQ(Form1->msgtext->Font().Height, -21);
+}
+
+TEST_F(MainWindowTest, ButtonPicturesCarryTheBevelAndTheLogoNone) {
+  platform::TBitmap plain;
+  game::DrawTakeBackPicture(plain);
+  const platform::TBitmap& back = Form1->backBtn->Bitmap();
+  const struct {
+    int x, y;
+    platform::TColor colour;
+  } probes[] = {{0, 0, 0x606060},  {65, 0, 0x606060},  {2, 2, 0x606060},  {63, 2, 0x606060},
+                {0, 73, 0xA0A0A0}, {65, 73, 0xA0A0A0}, {2, 71, 0xA0A0A0}, {63, 71, 0xA0A0A0},
+                {0, 40, 0x606060}, {65, 40, 0xA0A0A0}, {0, 72, 0x606060}, {65, 1, 0xA0A0A0}};
+  for (const auto& p : probes)
+    EXPECT_EQ(back.Pixels(p.x, p.y), p.colour) << p.x << "," << p.y;
+  EXPECT_EQ(back.Pixels(3, 3), plain.Pixels(3, 3));
+  EXPECT_EQ(back.Pixels(33, 37), plain.Pixels(33, 37));
+  for (platform::TImage* button : {Form1->newBtn, Form1->analyseBtn}) {
+    EXPECT_EQ(button->Bitmap().Pixels(1, 1), 0x606060u);
+    EXPECT_EQ(button->Bitmap().Pixels(button->Width() - 1, button->Height() - 1), 0xA0A0A0u);
+  }
+  platform::TBitmap logo;
+  game::DrawLogoPicture(logo);
+  EXPECT_EQ(Form1->Image2->Bitmap().Pixels(0, 0), logo.Pixels(0, 0));
+}
+
+TEST_F(MainWindowTest, HoverSetsTheHandOverFreeCellsOnlyWhenEnteringAnotherCell) {
+  PressOnBoard(CellCentre(1).x(), CellCentre(1).y());
+  EXPECT_EQ(engine::MoveCount, 0) << "a press before any mouse move places nothing";
+
+  MoveOnBoard(CellCentre(1).x(), CellCentre(1).y());
+  EXPECT_EQ(HoverCell, 1);
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crHandPoint);
+  MoveOnBoard(5, 5);
+  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
+  MoveOnBoard(-5, CellCentre(1).y());  // while a button is held, left of the box
+  EXPECT_EQ(HoverCell, 0);
+
+  PlayCell(1);
+  EXPECT_EQ(engine::MoveCount, 1);
+  EXPECT_EQ(HoverCell, game::NoHoverAfterMove);
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
+  ExpectTurn("X  aan zet", clBlue);
+  PressOnBoard(CellCentre(1).x(), CellCentre(1).y());
+  PressOnBoard(CellCentre(2).x(), CellCentre(2).y());
+  EXPECT_EQ(engine::MoveCount, 1) << "no second mark without a mouse move";
+
+  MoveOnBoard(CellCentre(1).x() + 1, CellCentre(1).y());
+  EXPECT_EQ(HoverCell, 1) << "after a move the first movement is evaluated, even in the cell";
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow) << "the cell is occupied";
+  PressOnBoard(0, 0);
+  EXPECT_EQ(engine::MoveCount, 1) << "a press over an occupied cell places nothing";
+
+  MoveOnBoard(CellCentre(2).x(), CellCentre(2).y());
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crHandPoint);
+  Form1->PaintBox1->SetCursor(crArrow);
+  MoveOnBoard(CellCentre(2).x() + 3, CellCentre(2).y() + 3);
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow) << "moves within one cell change nothing";
+}
+
+TEST_F(MainWindowTest, AnyButtonWithAnyShiftPlacesTheMarkUnderTheMouse) {
+  const struct {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    int cell;
+  } presses[] = {{Qt::RightButton, Qt::NoModifier, 5},
+                 {Qt::MiddleButton, Qt::ShiftModifier, 6},
+                 {Qt::LeftButton, Qt::ControlModifier, 7}};
+  int marks = 0;
+  for (const auto& p : presses) {
+    MoveOnBoard(CellCentre(p.cell).x(), CellCentre(p.cell).y());
+    PressOnBoard(0, 0, p.button, p.modifiers);  // the press's own position does not count
+    EXPECT_EQ(engine::MoveCount, ++marks);
+    EXPECT_NE(engine::Board[p.cell], engine::Empty) << "cell " << p.cell;
+  }
+}
+
+TEST_F(MainWindowTest, EarliestWinHighlightsTheLineAndEndsTheGame) {
+  PlayCells({1, 10, 2, 11, 3});
+  ExpectTurn("O wint. ", clBlack);
+  EXPECT_EQ(GameState, game::GameOver);
+  for (int cell : {1, 2, 3})
+    EXPECT_GT(
+        CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), game::WinHighlight), 0)
+        << "cell " << cell;
+  PlayCell(20);
+  Click(Form1->analyseBtn);
+  EXPECT_EQ(engine::MoveCount, 5) << "the board and analysis are closed after a win";
+  EXPECT_FALSE(game::AnnotationsShown);
+
+  TypeBackspace();
+  EXPECT_EQ(GameState, game::AwaitingMove);
+  EXPECT_EQ(engine::MoveCount, 4);
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
+  ExpectTurn("O  aan zet", clRed);
+  EXPECT_EQ(engine::Board[3], engine::Empty);
+}
+
+TEST_F(MainWindowTest, TheTwentySixthMarkCompletesThreeLinesAndTheFirstIsHighlighted) {
+  const std::vector<int> player1 = {2, 4, 5, 7, 9, 10, 12, 15, 16, 20, 22, 26, 27};
+  const std::vector<int> player2 = {1, 3, 6, 8, 13, 14, 17, 18, 19, 21, 23, 24};
+  for (int last : {11, 25}) {
+    Click(Form1->newBtn);
+    for (int i = 0; i < 13; ++i) {
+      PlayCell(player1[i]);
+      if (i < 12) PlayCell(player2[i]);
+    }
+    ASSERT_EQ(GameState, game::AwaitingMove);
+    PlayCell(last);
+    ExpectTurn("X wint. ", clBlack);
+    EXPECT_EQ(GameState, game::GameOver);
+    const engine::LineRecord line = game::WinningLine;
+    EXPECT_EQ((std::vector<int>{line.first, line.middle, line.last}),
+              (last == 11 ? std::vector<int>{1, 11, 21} : std::vector<int>{1, 13, 25}));
+  }
+}
+
+TEST_F(MainWindowTest, NewGameAfterAWinEmptiesTheBoard) {
+  PlayCells({1, 10, 2, 11, 3});
+  Click(Form1->newBtn);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(GameState, game::AwaitingMove);
+  ExpectTurn("O  aan zet", clRed);
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), clRed), 0);
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
+}
+
+TEST_F(MainWindowTest, BackspaceTakesBackOneMarkPerKeyAndRepeatAndNoOtherKeyDoesAnything) {
+  PlayCells({14, 1, 3, 25});
+  QTest::keyClick(Form1->Widget(), Qt::Key_Return);
+  QTest::keyClick(Form1->Widget(), Qt::Key_Escape);
+  QTest::keyClick(Form1->Widget(), Qt::Key_A);
+  QTest::keyClick(Form1->Widget(), Qt::Key_Delete);
+  EXPECT_EQ(engine::MoveCount, 4);
+  TypeBackspace();
+  TypeBackspace(true);
+  TypeBackspace(true);
+  EXPECT_EQ(engine::MoveCount, 1);
+  ExpectTurn("X  aan zet", clBlue);
+  Click(Form1->backBtn);
+  Click(Form1->backBtn);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(engine::Board[14], engine::Empty);
+  ExpectTurn("O  aan zet", clRed);
+}
+
+TEST_F(MainWindowTest, TakeBackOfAMoveTheMouseRestsOnLetsThatCellBePlayedAgain) {
+  PlayCell(14);
+  TypeBackspace();
+  MoveOnBoard(CellCentre(14).x() + 1, CellCentre(14).y());
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), crHandPoint);
+  PressOnBoard(0, 0);
+  EXPECT_EQ(engine::Board[14], 1);
+}
+
+TEST_F(MainWindowTest, AnalysisWritesItsValuesAndIgnoresEveryCommandMeanwhile) {
+  PlayCells({14, 1});
+  std::string statusDuring;
+  bool analysingDuring = false;
+  AnalyseWhile([&] {
+    statusDuring = StatusText();
+    analysingDuring = GameState == game::Analysing;
+    MoveOnBoard(CellCentre(27).x(), CellCentre(27).y());
+    PressOnBoard(0, 0);
+    TypeBackspace();
+    Click(Form1->backBtn);
+    Click(Form1->newBtn);
+    Click(Form1->analyseBtn);
+    Click(Form1->Image2);
+  });
+  EXPECT_EQ(statusDuring, "analyse, even geduld a.u.b...");
+  EXPECT_TRUE(analysingDuring);
+  EXPECT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(engine::Board[14], 1);
+  EXPECT_EQ(engine::Board[1], 2);
+  EXPECT_EQ(engine::Board[27], engine::Empty);
+  EXPECT_EQ(opened, (std::vector<std::string>{game::MakerWebsite})) << "the logo still works";
+  ExpectTurn("O  aan zet", clRed);
+  EXPECT_TRUE(game::AnnotationsShown);
+  // "W5" and the like in red in the top-left corner of every free cell.
+  for (int cell : {2, 3, 15, 27}) {
+    const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
+    EXPECT_GT(CountOnBoard({r.Left, r.Top, r.Left + 30, r.Top + 18}, clRed), 0) << "cell " << cell;
+  }
+  MoveOnBoard(CellCentre(2).x(), CellCentre(2).y());
+  PressOnBoard(0, 0);
+  EXPECT_FALSE(game::AnnotationsShown) << "the next mark clears the texts";
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), clRed), 0);
+}
+
+TEST_F(MainWindowTest, TakeBackOnTheEmptyBoardOnlyClearsTheAnalysisTexts) {
+  game::ExecuteCommand(game::TakeBack);
+  PlayCell(14);
+  TypeBackspace();
+  AnalyseWhile([] {});
+  EXPECT_TRUE(game::AnnotationsShown);
+  TypeBackspace();
+  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_EQ(CountOnBoard(game::CellRect(14), clRed), 0);
+  ExpectTurn("O  aan zet", clRed);
+}
+
+TEST_F(MainWindowTest, ARepaintDuringTheAnalysisDoesNotShowTheSearchsMark) {
+  PlayCells({14, 1});
+  int markPixels = -1;
+  AnalyseWhile([&] {
+    Form1->PaintBox1->Invalidate();
+    platform::Application->ProcessMessages();
+    markPixels = CountOnBoard(game::CellRect(2), clRed);  // the first reported cell
+  });
+  EXPECT_EQ(markPixels, 0);
+  EXPECT_EQ(engine::Board[2], engine::Empty);
+}
+
+TEST_F(MainWindowTest, ClosingDuringTheAnalysisStopsDrawingAndClosesWhenItEnds) {
+  PlayCells({14});
+  int drawnAfterClose = 0;
+  AnalyseWhile([&] {
+    Form1->Close();
+    EXPECT_FALSE(Form1->Visible());
+    Form1->PaintBox1->Canvas.Changed = [&](const platform::TRect&) { ++drawnAfterClose; };
+  });
+  EXPECT_EQ(drawnAfterClose, 0);
+  EXPECT_TRUE(platform::Application->Terminated());
+  EXPECT_EQ(engine::MoveCount, 1);
+  EXPECT_EQ(engine::Board[14], 1);
+}
+
+}  // namespace
