@@ -12,6 +12,13 @@ using engine::Board;
 using engine::MoveCount;
 using engine::PlyStack;
 
+// A player's mark letter followed by one of the status texts.
+std::string MarkAnd(engine::Player player, const char* text) {
+  std::string message(1, PlayerMark[player]);
+  message += text;
+  return message;
+}
+
 // The command operations, reached only through ExecuteCommand.
 namespace operation {
 
@@ -28,7 +35,7 @@ void PlaceMark() {
   std::string text;
   engine::LineRecord line{};
   if (engine::FindCompletedLine(line, player)) {
-    text = PlayerMark[player] + std::string(WinText);
+    text = MarkAnd(player, WinText);
     ShowWinningLine(line);
     GameState = GameOver;
   }
@@ -98,7 +105,7 @@ void ExecuteCommand(std::uint8_t command) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(PlayerMark[player] + std::string(TurnText), PlayerColour(player));
+  SetStatusText(MarkAnd(player, TurnText), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {
