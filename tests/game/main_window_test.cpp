@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,39 +27,7 @@ using platform::clRed;
 using platform::crArrow;
 using platform::crHandPoint;
 
-// The real window, created as the program creates it, shown and painted.
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game::view_state::WinningLineShown = game::view_state::AnnotationsShown = false;
-    game::view_state::BoardWithdrawn = game::window_state::CloseRequested = false;
-    platform::SetShellOpenHandler([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-    platform::Application->CreateForm(Form1);
-    Form1->Show();
-    platform::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    platform::SetShellOpenHandler(nullptr);
-    platform::Application->Shutdown();
-    static int argc = 1;
-    static char name[] = "game_tests";
-    static char* argv[] = {name, nullptr};
-    platform::Application->Initialize(argc, argv);
-  }
-
-  // Runs `during` inside the analysis's first report, as a handler dispatched there would.
-  void AnalyseWhile(std::function<void()> during) {
-    QTimer::singleShot(0, qApp, [during] {
-      if (GameState == game::Analysing) during();
-    });
-    Click(Form1->analyseBtn);
-  }
-
-  std::vector<std::string> opened;
-};
+using MainWindowTest = LiveWindowTest;
 
 void ExpectTurn(const char* text, platform::TColor colour) {
   EXPECT_EQ(StatusText(), text);
@@ -263,31 +230,19 @@ TEST_F(MainWindowTest, TakeBackOfAMoveTheMouseRestsOnLetsThatCellBePlayedAgain) 
   EXPECT_EQ(engine::Board[14], 1);
 }
 
-TEST_F(MainWindowTest, AnalysisWritesItsValuesAndIgnoresEveryCommandMeanwhile) {
+TEST_F(MainWindowTest, AnalysisWritesItsValuesAndShowsTheWaitingTextMeanwhile) {
   PlayCells({14, 1});
   std::string statusDuring;
-  bool analysingDuring = false;
+  platform::TColor colourDuring = clRed;
   AnalyseWhile([&] {
     statusDuring = StatusText();
-    analysingDuring = GameState == game::Analysing;
-    MoveOnBoard(CellCentre(27).x(), CellCentre(27).y());
-    PressOnBoard(0, 0);
-    TypeBackspace();
-    Click(Form1->backBtn);
-    Click(Form1->newBtn);
-    Click(Form1->analyseBtn);
-    Click(Form1->Image2);
+    colourDuring = StatusColour();
   });
   EXPECT_EQ(statusDuring, "analyse, even geduld a.u.b...");
-  EXPECT_TRUE(analysingDuring);
-  EXPECT_EQ(engine::MoveCount, 2);
-  EXPECT_EQ(engine::Board[14], 1);
-  EXPECT_EQ(engine::Board[1], 2);
-  EXPECT_EQ(engine::Board[27], engine::Empty);
-  EXPECT_EQ(opened, (std::vector<std::string>{game::MakerWebsite})) << "the logo still works";
+  EXPECT_EQ(colourDuring, clBlack);
   ExpectTurn("O  aan zet", clRed);
   EXPECT_TRUE(game::AnnotationsShown);
-  // "W5" and the like in red in the top-left corner of every free cell.
+  // "W5" and the like in red in the top-left corner of free cells.
   for (int cell : {2, 3, 15, 27}) {
     const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
     EXPECT_GT(CountOnBoard({r.Left, r.Top, r.Left + 30, r.Top + 18}, clRed), 0) << "cell " << cell;
@@ -296,6 +251,51 @@ TEST_F(MainWindowTest, AnalysisWritesItsValuesAndIgnoresEveryCommandMeanwhile) {
   PressOnBoard(0, 0);
   EXPECT_FALSE(game::AnnotationsShown) << "the next mark clears the texts";
   EXPECT_EQ(CountOnBoard(game::CellRect(3), clRed), 0);
+}
+
+TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
+  const struct {
+    const char* what;
+    std::function<void()> input;
+  } inputs[] = {
+      {"move and press on a free cell",
+       [] {
+         MoveOnBoard(CellCentre(27).x(), CellCentre(27).y());
+         PressOnBoard(0, 0, Qt::RightButton);
+       }},
+      {"Backspace", [] { TypeBackspace(); }},
+      {"take-back button", [] { Click(Form1->backBtn); }},
+      {"new-game button", [] { Click(Form1->newBtn); }},
+      {"analyse button", [] { Click(Form1->analyseBtn); }},
+      {"repaint",
+       [] {
+         Form1->PaintBox1->Invalidate();
+         platform::Application->ProcessMessages();
+       }},
+  };
+  for (const auto& in : inputs) {
+    Click(Form1->newBtn);
+    PlayCells({14, 1});
+    AnalyseWhile(in.input);
+    EXPECT_EQ(GameState, game::AwaitingMove) << in.what;
+    EXPECT_EQ(engine::MoveCount, 2) << in.what;
+    EXPECT_EQ(engine::Board[14], 1) << in.what;
+    EXPECT_EQ(engine::Board[1], 2) << in.what;
+    for (int cell = 2; cell <= 27; ++cell) {
+      if (cell != 14) EXPECT_EQ(engine::Board[cell], engine::Empty) << in.what << ", cell " << cell;
+    }
+    EXPECT_EQ(HoverCell, game::NoHoverAfterMove) << in.what;
+    ExpectTurn("O  aan zet", clRed);
+  }
+}
+
+TEST_F(MainWindowTest, TheLogoOpensTheWebsiteInEveryState) {
+  Click(Form1->Image2);
+  PlayCells({1, 10, 2, 11, 3});
+  Click(Form1->Image2);
+  Click(Form1->newBtn);
+  AnalyseWhile([] { Click(Form1->Image2); });
+  EXPECT_EQ(opened, std::vector<std::string>(3, game::MakerWebsite));
 }
 
 TEST_F(MainWindowTest, TakeBackOnTheEmptyBoardOnlyClearsTheAnalysisTexts) {

@@ -5,15 +5,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "platform/application.h"
+#include "platform/shell.h"
 
 namespace window_test {
 
@@ -85,5 +89,40 @@ inline int CountOnBoard(const platform::TRect& r, platform::TColor colour) {
       count += game::Form1->PaintBox1->Canvas.Pixels(x, y) == colour;
   return count;
 }
+
+// The real window, created as the program creates it, shown and painted; the logo's browser
+// call goes to a recorder.
+class LiveWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::view_state::WinningLineShown = game::view_state::AnnotationsShown = false;
+    game::view_state::BoardWithdrawn = game::window_state::CloseRequested = false;
+    platform::SetShellOpenHandler([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    platform::Application->CreateForm(game::Form1);
+    game::Form1->Show();
+    platform::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    platform::SetShellOpenHandler(nullptr);
+    platform::Application->Shutdown();
+    static int argc = 1;
+    static char name[] = "game_tests";
+    static char* argv[] = {name, nullptr};
+    platform::Application->Initialize(argc, argv);
+  }
+
+  // Runs `during` inside the analysis's first report, as a handler dispatched there would.
+  void AnalyseWhile(std::function<void()> during) {
+    QTimer::singleShot(0, qApp, [during] {
+      if (game::GameState == game::Analysing) during();
+    });
+    Click(game::Form1->analyseBtn);
+  }
+
+  std::vector<std::string> opened;
+};
 
 }  // namespace window_test
