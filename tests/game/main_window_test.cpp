@@ -282,7 +282,8 @@ TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
     EXPECT_EQ(engine::Board[14], 1) << in.what;
     EXPECT_EQ(engine::Board[1], 2) << in.what;
     for (int cell = 2; cell <= 27; ++cell) {
-      if (cell != 14) EXPECT_EQ(engine::Board[cell], engine::Empty) << in.what << ", cell " << cell;
+      if (cell == 14) continue;
+      EXPECT_EQ(engine::Board[cell], engine::Empty) << in.what << ", cell " << cell;
     }
     EXPECT_EQ(HoverCell, game::NoHoverAfterMove) << in.what;
     ExpectTurn("O  aan zet", clRed);
