@@ -6,6 +6,13 @@
 #include "platform/application.h"
 #include "platform/display.h"
 
+namespace {
+
+// The name of the installed desktop entry (without ".desktop"), its icon and its metainfo.
+constexpr const char* DesktopId = "example.terlino.Terlino3D";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (!platform::DisplayAvailable()) {
     std::fputs(
@@ -14,6 +21,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::Application->Initialize(argc, argv);
+  platform::Application->SetApplicationName("terlino");
+  platform::Application->SetDesktopFileName(DesktopId);
   platform::Application->CreateForm(game::Form1);
   platform::Application->Run();
   return 0;

@@ -106,4 +106,12 @@ void TApplication::SetTitle(const std::string& title) {
   }
 }
 
+void TApplication::SetApplicationName(const std::string& name) {
+  QCoreApplication::setApplicationName(QString::fromStdString(name));
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 }  // namespace platform

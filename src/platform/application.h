@@ -56,6 +56,12 @@ class TApplication {
   TForm* MainForm() const { return mainForm_; }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
+  // The program's name, for Qt's settings paths and messages; defaults to argv[0]'s file name.
+  void SetApplicationName(const std::string& name);
+  // The installed desktop entry's name without ".desktop", so the window system matches the
+  // windows to that entry and its icon. Set it before the first window is shown: on Wayland it
+  // becomes the windows' app id when they are made.
+  void SetDesktopFileName(const std::string& name);
 
  private:
   struct OwnedForm {
