@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,18 @@ inline int CountOnBoard(const platform::TRect& r, platform::TColor colour) {
   return count;
 }
 
+// Clicks the analyse button with `during` waiting to run inside the analysis's first report, as a
+// handler dispatched there would. When no analysis starts, `during` does not run at all.
+inline void ClickAnalyseWhile(std::function<void()> during) {
+  QTimer inside;
+  inside.setSingleShot(true);
+  QObject::connect(&inside, &QTimer::timeout, [&during] {
+    if (game::GameState == game::Analysing) during();
+  });
+  inside.start(0);
+  Click(game::Form1->analyseBtn);
+}
+
 // The real window, created as the program creates it, shown and painted; the logo's browser
 // call goes to a recorder.
 class LiveWindowTest : public ::testing::Test {
@@ -115,12 +128,7 @@ class LiveWindowTest : public ::testing::Test {
   }
 
   // Runs `during` inside the analysis's first report, as a handler dispatched there would.
-  void AnalyseWhile(std::function<void()> during) {
-    QTimer::singleShot(0, qApp, [during] {
-      if (game::GameState == game::Analysing) during();
-    });
-    Click(game::Form1->analyseBtn);
-  }
+  void AnalyseWhile(std::function<void()> during) { ClickAnalyseWhile(std::move(during)); }
 
   std::vector<std::string> opened;
 };
