@@ -96,7 +96,8 @@ class ScopedEnvironment {
 };
 
 TEST(Display, AvailableOnlyWhenAPlatformOrAReachableServerIsNamed) {
-  const std::string absentLocal = ":" + std::to_string(4000 + rand() % 1000);
+  std::string absentLocal = ":";
+  absentLocal += std::to_string(4000 + rand() % 1000);
   ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X" + absentLocal.substr(1)));
   const struct {
     const char* name;
