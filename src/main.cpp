@@ -16,7 +16,8 @@ constexpr const char* DesktopId = "example.terlino.Terlino3D";
 int main(int argc, char** argv) {
   if (!platform::DisplayAvailable()) {
     std::fputs(
-        "terlino: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+        "terlino: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY to a "
+        "running one)\n",
         stderr);
     return 1;
   }
