@@ -5,6 +5,7 @@
 
 #include "engine/analysis.h"
 #include "engine/move_value.h"
+#include "game/bevel.h"
 #include "game/players.h"
 #include "platform/application.h"
 
@@ -39,16 +40,8 @@ TColor FrameBottomRight(int ring) {
 }
 
 void DrawFrame(int width, int height) {
-  Canvas->Pen.Width = 1;
-  for (int i = 0; i < FrameRings; ++i) {
-    Canvas->Pen.Color = FrameTopLeft(i);
-    Canvas->MoveTo(width - 1 - i, i);
-    Canvas->LineTo(i, i);
-    Canvas->LineTo(i, height - 1 - i);
-    Canvas->Pen.Color = FrameBottomRight(i);
-    Canvas->LineTo(width - 1 - i, height - 1 - i);
-    Canvas->LineTo(width - 1 - i, i);
-  }
+  for (int i = 0; i < FrameRings; ++i)
+    DrawBevelRing(*Canvas, width, height, i, FrameTopLeft(i), FrameBottomRight(i));
 }
 
 // From the outer corners of the front layer to those of the back layer.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "game/bevel.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/pictures.h"
@@ -150,18 +151,9 @@ void TForm1::Image2Click() {
 
 void DrawButtonBevel(TImage* image) {
   platform::TBitmap& bitmap = image->Bitmap();
-  platform::TCanvas& canvas = bitmap.Canvas;
-  const int w = bitmap.Width(), h = bitmap.Height();
-  canvas.Pen = {};
-  for (int i = 0; i < BevelRings; ++i) {
-    canvas.Pen.Color = BevelDark;
-    canvas.MoveTo(w - 1 - i, i);
-    canvas.LineTo(i, i);
-    canvas.LineTo(i, h - 1 - i);
-    canvas.Pen.Color = BevelLight;
-    canvas.LineTo(w - 1 - i, h - 1 - i);
-    canvas.LineTo(w - 1 - i, i);
-  }
+  bitmap.Canvas.Pen = {};
+  for (int i = 0; i < BevelRings; ++i)
+    DrawBevelRing(bitmap.Canvas, bitmap.Width(), bitmap.Height(), i, BevelDark, BevelLight);
 }
 
 }  // namespace game
