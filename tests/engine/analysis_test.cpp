@@ -33,6 +33,9 @@ void Record(CellIndex cell, MoveValue value) {
   std::array<engine::CellContent, 28> expected = GameBoard;
   expected[cell] = engine::PlayerToMove();
   if (std::memcmp(expected.data(), Board, sizeof Board) != 0) BoardAsPromised = false;
+  // Whoever draws the game meanwhile must see the game's marks and not the search's.
+  for (int c = 1; c <= 27; ++c)
+    if (engine::GameContent(static_cast<CellIndex>(c)) != GameBoard[c]) BoardAsPromised = false;
   Seen.push_back({cell, value});
 }
 
@@ -102,7 +105,8 @@ TEST(AnalysePosition, ReportsKnownPositionsExactlyWithTheirLevelCounts) {
     EXPECT_EQ(Analyse(), known.reports) << "moves: " << Describe(known.moves);
     EXPECT_EQ(engine::LevelsOpened(), known.levels) << "moves: " << Describe(known.moves);
     EXPECT_TRUE(BoardAsPromised) << "moves: " << Describe(known.moves)
-                                 << ": the board at a report held more than the mover's mark";
+                                 << ": at a report the board held more than the mover's mark, "
+                                    "or the game's content showed the search's mark";
   }
 }
 
@@ -117,6 +121,9 @@ TEST(AnalysePosition, LeavesTheGameAsItFoundIt) {
     EXPECT_EQ(engine::MoveCount, known.moves.size()) << where;
     for (std::size_t level = 1; level <= known.moves.size(); ++level)
       EXPECT_EQ(engine::PlyStack[level].cell, history[level].cell) << where;
+    for (int c = 1; c <= 27; ++c)
+      EXPECT_EQ(engine::GameContent(static_cast<CellIndex>(c)), Board[c])
+          << where << ", cell " << c;
     EXPECT_EQ(engine::SearchPly, engine::MoveCount + 1) << where;
     EXPECT_EQ(engine::RootPly, engine::MoveCount + 1) << where;
   }
