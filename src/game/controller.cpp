@@ -26,7 +26,7 @@ void PlaceMark() {
   if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
   ClearAnnotations();
   ++MoveCount;
-  const engine::Player player = (MoveCount & 1) ? 1 : 2;
+  const engine::Player player = engine::PlayerOfLevel(MoveCount);
   Board[HoverCell] = player;
   DrawCell(HoverCell, BoardBackground);
   PlyStack[MoveCount].cell = HoverCell;
