@@ -5,6 +5,9 @@
 
 namespace game {
 
+// The rings of bevel the window draws into each picture button; the pictures keep them clear.
+inline constexpr int ButtonBevelWidth = 3;
+
 // Ring `ring` counted from the outside: the top edge from right to left and the left edge down in
 // one colour, then the bottom edge from left to right and the right edge up in the other. As
 // every line leaves out its end pixel, both top corners take the first colour and both bottom

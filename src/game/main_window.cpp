@@ -15,7 +15,6 @@ namespace {
 using platform::TImage;
 
 constexpr char BackspaceKey = 8;
-constexpr int BevelRings = 3;
 constexpr platform::TColor BevelDark = 0x606060;
 constexpr platform::TColor BevelLight = 0xA0A0A0;
 
@@ -152,7 +151,7 @@ void TForm1::Image2Click() {
 void DrawButtonBevel(TImage* image) {
   platform::TBitmap& bitmap = image->Bitmap();
   bitmap.Canvas.Pen = {};
-  for (int i = 0; i < BevelRings; ++i)
+  for (int i = 0; i < ButtonBevelWidth; ++i)
     DrawBevelRing(bitmap.Canvas, bitmap.Width(), bitmap.Height(), i, BevelDark, BevelLight);
 }
 

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "game/bevel.h"
+
 namespace game {
 namespace {
 
@@ -253,9 +255,6 @@ void Produce(TBitmap& bitmap, int width, int height, TColor ground, Drawing draw
   bitmap.Assign(picture);
 }
 
-// Button pictures keep their outermost pixels for the bevel the window draws over them.
-constexpr int BevelWidth = 3;
-
 // ---- New game --------------------------------------------------------------------------------
 
 constexpr int NewGamePitch = 14;
@@ -268,8 +267,8 @@ void DrawNewGame(TBitmap& picture) {
   // The paper's lines run along the grid lines and halve each cell.
   const Paper paper{NewGameGround, RgbColour(222, 222, 207), PaperPitch, left + 1, top};
   motif.clear = [&](const TRect& square) { paper.Lay(picture, square); };
-  paper.Lay(picture, {BevelWidth, BevelWidth, NewGamePictureWidth - BevelWidth,
-                      NewGamePictureHeight - BevelWidth});
+  paper.Lay(picture, {ButtonBevelWidth, ButtonBevelWidth, NewGamePictureWidth - ButtonBevelWidth,
+                      NewGamePictureHeight - ButtonBevelWidth});
   motif.Draw(picture, left, top);
 }
 
@@ -283,7 +282,8 @@ void DrawTakeBack(TBitmap& picture) {
   constexpr int height = TakeBackPictureHeight;
   // The paper's lines lie symmetric about the picture's middle, like the arrow.
   const Paper paper{TakeBackGround, RgbColour(223, 223, 209), PaperPitch, 1, 5};
-  paper.Lay(picture, {BevelWidth, BevelWidth, width - BevelWidth, height - BevelWidth});
+  paper.Lay(picture, {ButtonBevelWidth, ButtonBevelWidth, width - ButtonBevelWidth,
+                      height - ButtonBevelWidth});
 
   // The upper half, mirrored: a head with 45-degree edges from a two-row tip, and the shaft.
   constexpr int tipX = 9;
