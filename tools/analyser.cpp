@@ -25,8 +25,6 @@ constexpr char Usage[] =
     "  --json   print one JSON object instead of text\n"
     "  --help   show this help\n";
 
-constexpr char PlayerMarks[] = {' ', 'O', 'X'};
-
 struct Request {
   bool json = false;
   bool help = false;
@@ -98,7 +96,7 @@ std::string PlayMoves(const std::vector<int>& moves) {
     engine::PlyStack[engine::MoveCount].cell = static_cast<CellIndex>(cell);
     engine::LineRecord line{};
     if (engine::FindCompletedLine(line, player))
-      return move + " completed the line " + LineText(line) + " for " + PlayerMarks[player] +
+      return move + " completed the line " + LineText(line) + " for " + engine::PlayerMark[player] +
              ": the game is over";
   }
   return "";
@@ -106,7 +104,8 @@ std::string PlayMoves(const std::vector<int>& moves) {
 
 // What the board view would show on a cell: the mark, the annotation, or "." for neither.
 std::string CellText(int cell, const std::vector<std::string>& annotations) {
-  if (engine::Board[cell] != engine::Empty) return std::string(1, PlayerMarks[engine::Board[cell]]);
+  if (engine::Board[cell] != engine::Empty)
+    return std::string(1, engine::PlayerMark[engine::Board[cell]]);
   return annotations[cell].empty() ? "." : annotations[cell];
 }
 
@@ -114,7 +113,7 @@ void PrintText(std::ostream& out) {
   std::vector<std::string> annotations(engine::CellTotal + 1);
   for (const Report& report : Reports)
     annotations[report.cell] = engine::AnnotationText(report.value);
-  out << PlayerMarks[engine::PlayerToMove()] << " to move\n\n";
+  out << engine::PlayerMark[engine::PlayerToMove()] << " to move\n\n";
   out << "  z = 0          z = 1          z = 2\n";
   for (int y = 0; y < 3; ++y) {
     std::string row;
@@ -136,7 +135,7 @@ void PrintText(std::ostream& out) {
 }
 
 void PrintJson(const std::vector<int>& moves, std::ostream& out) {
-  out << "{\"to_move\": \"" << PlayerMarks[engine::PlayerToMove()] << "\", \"moves\": [";
+  out << "{\"to_move\": \"" << engine::PlayerMark[engine::PlayerToMove()] << "\", \"moves\": [";
   for (std::size_t i = 0; i < moves.size(); ++i)
     out << (i ? ", " : "") << moves[i];
   out << "], \"reports\": [";

@@ -19,6 +19,7 @@ inline constexpr int CellTotal = 27;
 inline constexpr int PlyLimit = 27;  // one level per cell: a search cannot go deeper
 inline constexpr int LineRoom = 50;
 inline constexpr CellContent Empty = 0;
+inline constexpr char PlayerMark[3] = {' ', 'O', 'X'};  // the letter of each Player's mark
 
 // Levels k = 1..MoveCount hold the game's moves; levels above are the analysis's frames.
 struct PlyRecord {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-inline constexpr char PlayerMark[3] = {' ', 'O', 'X'};  // indexed by Player
+using engine::PlayerMark;
 
 constexpr platform::TColor PlayerColour(engine::Player player) {
   return player == 1 ? platform::clRed : platform::clBlue;
