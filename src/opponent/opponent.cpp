@@ -1,0 +1,115 @@
+#include "opponent/opponent.h"
+
+#include <cassert>
+
+#include "engine/analysis.h"
+#include "engine/cell_bits.h"
+
+namespace opponent {
+namespace {
+
+using engine::Board;
+using engine::CellIndex;
+using engine::CellMask;
+using engine::MoveValue;
+
+// The chance, in percent, that a level plays the perfect move rather than the short-sighted one.
+constexpr int PerfectChance[StrongestLevel + 1] = {0, 0, 30, 65, 100};
+
+// Only the centre wins from the empty board (by move 7): known, so the opening costs no search.
+constexpr CellIndex Centre = 14;
+
+// The analysis reports through a plain function, so its values collect here.
+MoveValue ReportedValue[engine::CellTotal + 1];
+CellMask ReportedCells;
+
+void CollectReport(CellIndex cell, MoveValue value) {
+  ReportedValue[cell] = value;
+  ReportedCells |= engine::CellBit(cell);
+}
+
+CellMask FreeCells() {
+  CellMask cells = 0;
+  for (int cell = 1; cell <= engine::CellTotal; ++cell)
+    if (Board[cell] == engine::Empty) cells |= engine::CellBit(cell);
+  return cells;
+}
+
+// No line is complete beforehand, so a line complete with the mark on cell runs through it.
+bool CompletesLine(CellIndex cell, engine::Player player) {
+  Board[cell] = player;
+  engine::LineRecord line{};
+  const bool completes = engine::FindCompletedLine(line, player);
+  Board[cell] = engine::Empty;
+  return completes;
+}
+
+CellMask CellsCompletingLine(CellMask cells, engine::Player player) {
+  CellMask completing = 0;
+  for (CellMask rest = cells; rest != 0; rest &= rest - 1) {
+    const CellIndex cell = engine::LowestCell(rest);
+    if (CompletesLine(cell, player)) completing |= engine::CellBit(cell);
+  }
+  return completing;
+}
+
+int Below(RandomSource& random, int bound) {
+  return std::uniform_int_distribution<int>(0, bound - 1)(random);
+}
+
+CellIndex RandomCellOf(CellMask cells, RandomSource& random) {
+  assert(cells != 0);
+  for (int skip = Below(random, std::popcount(cells)); skip > 0; --skip)
+    cells &= cells - 1;
+  return engine::LowestCell(cells);
+}
+
+}  // namespace
+
+RandomSource MakeRandomSource(const std::uint64_t* seed) {
+  if (seed != nullptr) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(*seed),
+                           static_cast<std::uint32_t>(*seed >> 32)};
+    return RandomSource(sequence);
+  }
+  std::random_device device;
+  std::seed_seq sequence{device(), device(), device(), device()};
+  return RandomSource(sequence);
+}
+
+CellIndex ChooseMove(int level, RandomSource& random) {
+  assert(level >= WeakestLevel && level <= StrongestLevel);
+  const bool perfect = level == StrongestLevel || Below(random, 100) < PerfectChance[level];
+  return perfect ? PerfectMove(random) : ShortSightedMove(random);
+}
+
+CellIndex PerfectMove(RandomSource& random) {
+  if (engine::MoveCount == 0) return Centre;
+  ReportedCells = 0;
+  engine::AnalysePosition(CollectReport);
+  MoveValue best = 0;
+  CellMask bestCells = 0;
+  for (CellMask rest = ReportedCells; rest != 0; rest &= rest - 1) {
+    const CellIndex cell = engine::LowestCell(rest);
+    if (ReportedValue[cell] > best) {
+      best = ReportedValue[cell];
+      bestCells = 0;
+    }
+    if (ReportedValue[cell] == best) bestCells |= engine::CellBit(cell);
+  }
+  return RandomCellOf(bestCells, random);
+}
+
+CellIndex ShortSightedMove(RandomSource& random) {
+  const engine::Player mover = engine::PlayerToMove();
+  const CellMask free = FreeCells();
+  CellMask candidates = CellsCompletingLine(free, mover);
+  if (candidates == 0) {
+    const engine::Player other = engine::PlayerOfLevel(engine::MoveCount + 2);
+    candidates = CellsCompletingLine(free, other);
+  }
+  if (candidates == 0) candidates = free;
+  return RandomCellOf(candidates, random);
+}
+
+}  // namespace opponent
