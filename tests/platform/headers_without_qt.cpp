@@ -14,6 +14,7 @@
 #include "platform/paint_box.h"
 #include "platform/shell.h"
 #include "platform/static_text.h"
+#include "platform/timer.h"
 
 #ifdef QT_VERSION
 #error "a public platform header pulls in Qt"
