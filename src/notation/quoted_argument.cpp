@@ -1,0 +1,81 @@
+#include "notation/quoted_argument.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace notation {
+namespace {
+
+constexpr char Ellipsis[] = "\u2026";
+
+// One UTF-8 sequence read from the front of text: its code point and length, or length 0 when
+// the bytes are no well-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short).
+struct Decoded {
+  char32_t point;
+  std::size_t length;
+};
+
+Decoded DecodeUtf8(std::string_view text) {
+  const auto lead = static_cast<std::uint8_t>(text[0]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text.size() < length) return {0, 0};
+  char32_t point = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<std::uint8_t>(text[i]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    point = (point << 6) | (next & 0x3F);
+  }
+  constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < shortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+    return {0, 0};
+  return {point, length};
+}
+
+bool IsControl(char32_t point) {
+  return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
+}
+
+std::string Escaped(const char* format, unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The text that stands for one decoded sequence (or one stray byte) in the quoted argument.
+std::string Shown(std::string_view text, Decoded decoded) {
+  if (decoded.length == 0) return Escaped("\\x%02x", static_cast<std::uint8_t>(text[0]));
+  switch (decoded.point) {
+    case '\n':
+      return "\\n";
+    case '\t':
+      return "\\t";
+    case '\r':
+      return "\\r";
+    case '\\':
+      return "\\\\";
+    default:
+      break;
+  }
+  if (decoded.point < 0x80 && IsControl(decoded.point)) return Escaped("\\x%02x", decoded.point);
+  if (IsControl(decoded.point)) return Escaped("\\u%04x", decoded.point);
+  return std::string(text.substr(0, decoded.length));
+}
+
+}  // namespace
+
+std::string QuotedArgument(std::string_view argument) {
+  std::string quoted = "'";
+  for (int shown = 0; !argument.empty(); ++shown) {
+    if (shown == ShownArgumentLength) {
+      quoted += Ellipsis;
+      break;
+    }
+    const Decoded decoded = DecodeUtf8(argument);
+    quoted += Shown(argument, decoded);
+    argument.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
+  }
+  return quoted + "'";
+}
+
+}  // namespace notation

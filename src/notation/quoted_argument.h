@@ -1,0 +1,18 @@
+#pragma once
+// A command-line argument as a refusal message may show it: on one line, harmless to a terminal
+// and short.
+
+#include <string>
+#include <string_view>
+
+namespace notation {
+
+// How much of an argument a message shows before it cuts it off with an ellipsis.
+inline constexpr int ShownArgumentLength = 40;
+
+// The argument in single quotes. Printable text stays as it is; control characters (C0, DEL and
+// C1, line and paragraph separators), backslashes and bytes that are not UTF-8 become escapes
+// such as \n, \x1b, \u0085 or \xff, so the quoted text is one line and sets no terminal state.
+std::string QuotedArgument(std::string_view argument);
+
+}  // namespace notation

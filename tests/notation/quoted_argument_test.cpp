@@ -1,0 +1,51 @@
+#include "notation/quoted_argument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(QuotedArgument, EscapesWhatCouldBreakTheLineOrReachTheTerminal) {
+  const struct {
+    std::string argument;
+    std::string shown;
+  } cases[] = {
+      {"14", "'14'"},
+      {"", "''"},
+      {"two\nlines", "'two\\nlines'"},
+      {"a\tb\rc", "'a\\tb\\rc'"},
+      {"\x1b]0;title\a", "'\\x1b]0;title\\x07'"},
+      {"del\x7f", "'del\\x7f'"},
+      {"back\\slash", "'back\\\\slash'"},
+      {"\xc3\xa9\xc3\xa9n", "'\xc3\xa9\xc3\xa9n'"},  // é stays as it is
+      {"\xc2\x9b"
+       "31m",
+       "'\\u009b31m'"},  // C1 control introducer
+      {"a\xe2\x80\xa8"
+       "b",
+       "'a\\u2028b'"},                             // line separator
+      {"\xff\xfe", "'\\xff\\xfe'"},                // no UTF-8 at all
+      {"\xc3", "'\\xc3'"},                         // cut-off sequence
+      {"\xc0\xaf", "'\\xc0\\xaf'"},                // overlong '/'
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},       // surrogate
+      {"\xf0\x9f\x8e\xb2", "'\xf0\x9f\x8e\xb2'"},  // four-byte character
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(notation::QuotedArgument(c.argument), c.shown)
+        << ::testing::PrintToString(c.argument);
+}
+
+TEST(QuotedArgument, CutsLongArgumentsWithAnEllipsis) {
+  const std::string limit(notation::ShownArgumentLength, 'a');
+  EXPECT_EQ(notation::QuotedArgument(limit), "'" + limit + "'");
+  EXPECT_EQ(notation::QuotedArgument(std::string(131000, 'a')), "'" + limit + "\u2026'");
+  // Counted in characters, so a cut never splits one.
+  std::string accents;
+  for (int i = 0; i < 100; ++i)
+    accents += "\xc3\xa9";
+  const std::string shownAccents = accents.substr(0, 2 * notation::ShownArgumentLength);
+  EXPECT_EQ(notation::QuotedArgument(accents), "'" + shownAccents + "\u2026'");
+}
+
+}  // namespace
