@@ -1,13 +1,10 @@
 #include "analyser.h"
 
-#include <charconv>
-#include <optional>
-#include <sstream>
-#include <utility>
-
 #include "engine/analysis.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
+#include "notation/position.h"
+#include "notation/quoted_argument.h"
 
 namespace analyser {
 namespace {
@@ -18,17 +15,20 @@ using engine::MoveValue;
 constexpr char Usage[] =
     "usage: terlino-analyse [--json] [MOVE ...]\n"
     "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n"
-    "MOVEs are cells 1..27 in order of play, O first, as separate arguments or comma-separated.\n"
+    "MOVEs are cells 1..27 in order of play, O first, as separate arguments or comma-separated\n"
+    "(14 1 3 or 14,1,3); an empty argument or an empty item between commas is refused.\n"
     "Cell = 1 + x + 3y + 9z; the centre is 14.\n"
-    "For every free cell the player to move gets W n (wins, completing a line on move n),\n"
-    "V n (loses, the opponent completes a line on move n) or W1 for an immediate win.\n"
+    "Every free cell gets its value for the player to move: W n (wins) or V n (loses), where n\n"
+    "counts the marks from that one on, the opponent's included: W1 = that mark completes a\n"
+    "line, W3 = the player's next mark does, V2 = the opponent completes one with the reply.\n"
+    "When a line can be completed at once, only those cells are given (W1).\n"
     "  --json   print one JSON object instead of text\n"
     "  --help   show this help\n";
 
 struct Request {
   bool json = false;
   bool help = false;
-  std::vector<int> moves;
+  std::vector<CellIndex> moves;
 };
 
 struct Report {
@@ -42,63 +42,25 @@ void CollectReport(CellIndex cell, MoveValue value) {
   Reports.push_back({cell, value});
 }
 
-std::optional<int> ParseCell(const std::string& word) {
-  int cell = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), cell);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return cell;
-}
-
 // Returns the refusal message, or an empty string when the arguments are good.
 std::string ParseArguments(const std::vector<std::string>& args, Request& request) {
+  std::vector<std::string> moveArguments;
   for (const std::string& arg : args) {
-    if (arg == "--json") {
+    if (arg == "--json")
       request.json = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") {
+    else if (arg == "--help" || arg == "-h")
       request.help = true;
-      continue;
-    }
-    if (arg.starts_with("-") && !ParseCell(arg)) return "unknown option '" + arg + "'";
-    std::stringstream words(arg);
-    std::string word;
-    while (std::getline(words, word, ',')) {
-      const std::optional<int> cell = ParseCell(word);
-      if (!cell) return "'" + word + "' is not a cell number (1..27)";
-      if (*cell < 1 || *cell > engine::CellTotal) return "cell " + word + " is outside 1..27";
-      request.moves.push_back(*cell);
-    }
+    else if (notation::IsOption(arg))
+      return "unknown option " + notation::QuotedArgument(arg);
+    else
+      moveArguments.push_back(arg);
   }
-  return "";
-}
-
-std::string LineText(const engine::LineRecord& line) {
-  return std::to_string(line.first) + "-" + std::to_string(line.middle) + "-" +
-         std::to_string(line.last);
-}
-
-// Plays the moves onto the engine's board; returns the refusal message or an empty string.
-std::string PlayMoves(const std::vector<int>& moves) {
-  engine::BuildLineTable();
-  engine::ResetBoard();
-  if (moves.size() > engine::CellTotal - 1)
-    return "too many moves: " + std::to_string(moves.size()) +
-           " (every game is decided by move 26)";
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    const int cell = moves[i];
-    const std::string move =
-        "move " + std::to_string(i + 1) + " (cell " + std::to_string(cell) + ")";
-    if (engine::Board[cell] != engine::Empty) return move + ": cell played twice";
-    const engine::Player player = engine::PlayerToMove();
-    ++engine::MoveCount;
-    engine::Board[cell] = player;
-    engine::PlyStack[engine::MoveCount].cell = static_cast<CellIndex>(cell);
-    engine::LineRecord line{};
-    if (engine::FindCompletedLine(line, player))
-      return move + " completed the line " + LineText(line) + " for " + engine::PlayerMark[player] +
-             ": the game is over";
-  }
+  if (request.help) return "";
+  const notation::Position position = notation::ReadPosition(moveArguments);
+  if (!position.refusal.empty()) return position.refusal;
+  if (position.completingMove != 0)
+    return notation::CompletedLineText(position) + ": the game is over";
+  request.moves = position.moves;
   return "";
 }
 
@@ -134,10 +96,10 @@ void PrintText(std::ostream& out) {
   out << "levels opened: " << engine::LevelsOpened() << "\n";
 }
 
-void PrintJson(const std::vector<int>& moves, std::ostream& out) {
+void PrintJson(const std::vector<CellIndex>& moves, std::ostream& out) {
   out << "{\"to_move\": \"" << engine::PlayerMark[engine::PlayerToMove()] << "\", \"moves\": [";
   for (std::size_t i = 0; i < moves.size(); ++i)
-    out << (i ? ", " : "") << moves[i];
+    out << (i ? ", " : "") << int{moves[i]};
   out << "], \"reports\": [";
   for (std::size_t i = 0; i < Reports.size(); ++i) {
     out << (i ? ", " : "") << "{\"cell\": " << int{Reports[i].cell}
@@ -156,7 +118,6 @@ int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::os
     out << Usage;
     return ExitOk;
   }
-  if (refusal.empty()) refusal = PlayMoves(request.moves);
   if (!refusal.empty()) {
     err << "terlino-analyse: " << refusal << "\n";
     return ExitUsage;

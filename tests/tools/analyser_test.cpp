@@ -66,7 +66,10 @@ TEST(Analyser, RefusesBadInputWithOneLineAndStatusTwo) {
     std::string says;
   } cases[] = {
       {{"14", "x"}, "'x' is not a cell number"},
-      {{"14,,1"}, "'' is not a cell number"},
+      {{"14,,1"}, "'14,,1' has an empty item between commas"},
+      {{"5,"}, "'5,' has an empty item between commas"},
+      {{""}, "an empty argument is not a move"},
+      {{"two\nlines"}, "'two\\nlines' is not a cell number"},
       {{"1.5"}, "'1.5' is not a cell number"},
       {{"28"}, "cell 28 is outside 1..27"},
       {{"0"}, "cell 0 is outside 1..27"},
@@ -91,6 +94,8 @@ TEST(Analyser, HelpPrintsUsageAndSucceeds) {
   const Outcome run = Analyse({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("usage: terlino-analyse [--json] [MOVE ...]\n", 0), 0u);
+  EXPECT_NE(run.out.find("an empty argument or an empty item between commas is refused"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "command_line/output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace command_line {
+namespace {
+
+// Returns 0, or the errno of the write that failed.
+int WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int WriteOutput(std::string_view program, std::string_view text, int status) {
+  const int error = WriteAll(STDOUT_FILENO, text);
+  if (error == 0) return status;
+  WriteError(std::string(program) + ": cannot write the output: " + std::strerror(error) + "\n");
+  return ExitOutputLost;
+}
+
+void WriteError(std::string_view text) {
+  WriteAll(STDERR_FILENO, text);
+}
+
+}  // namespace command_line

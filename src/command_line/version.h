@@ -1,0 +1,8 @@
+#pragma once
+// The version both programs report, the project's version.
+
+namespace command_line {
+
+const char* Version();
+
+}  // namespace command_line
