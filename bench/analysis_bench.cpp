@@ -42,6 +42,11 @@ constexpr auto Literal = Analysis<literal::AnalysePosition, literal::LevelsOpene
 BENCHMARK_CAPTURE(Engine, EmptyBoard, std::vector<int>{})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, After14, std::vector<int>{14})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, After14And1, std::vector<int>{14, 1})->Unit(benchmark::kMillisecond);
+// Fourteen marks into a game of blocking players: the opponent holds two open lines, as in most
+// positions this deep, so every move loses at once and the analysis is mostly its set-up.
+BENCHMARK_CAPTURE(Engine, After14Marks,
+                  std::vector<int>{24, 20, 11, 14, 8, 26, 23, 22, 2, 5, 6, 15, 13, 7})
+    ->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(Literal, EmptyBoard, std::vector<int>{})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Literal, After14, std::vector<int>{14})->Unit(benchmark::kMillisecond);
 
