@@ -16,11 +16,8 @@ void Ignore(engine::CellIndex, engine::MoveValue) {}
 void SetUpPosition(const std::vector<int>& moves) {
   engine::BuildLineTable();
   engine::ResetBoard();
-  for (int cell : moves) {
-    const engine::Player player = engine::PlayerToMove();
-    engine::Board[cell] = player;
-    engine::PlyStack[++engine::MoveCount].cell = static_cast<engine::CellIndex>(cell);
-  }
+  for (int cell : moves)
+    engine::PlayMove(static_cast<engine::CellIndex>(cell));
 }
 
 template <void (*Analyse)(engine::ReportOperation), std::uint64_t (*Levels)()>

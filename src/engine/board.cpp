@@ -1,5 +1,7 @@
 #include "engine/board.h"
 
+#include <cassert>
+
 namespace engine {
 
 CellContent Board[CellTotal + 1];
@@ -27,6 +29,14 @@ void ResetBoard() {
   for (PlyRecord& level : PlyStack)
     level = {0, 0, 0};
   MoveCount = 0;
+}
+
+Player PlayMove(CellIndex cell) {
+  assert(MoveCount < PlyLimit && cell >= 1 && cell <= CellTotal && Board[cell] == Empty);
+  const Player player = PlayerToMove();
+  Board[cell] = player;
+  PlyStack[++MoveCount].cell = cell;
+  return player;
 }
 
 bool FindCompletedLine(LineRecord& line, Player player) {

@@ -61,6 +61,10 @@ inline Player PlayerToMove() {
 
 void BuildLineTable();
 void ResetBoard();
+// Precondition: MoveCount < 27 and cell is an empty cell 1..27.
+// Makes the game's next move: the mover's mark on cell, cell at level MoveCount + 1, MoveCount up.
+// Returns the player who moved.
+Player PlayMove(CellIndex cell);
 // True and line filled with the first complete line in table order; false leaves line as it is.
 bool FindCompletedLine(LineRecord& line, Player player);
 

@@ -131,6 +131,25 @@ TEST(FindCompletedLine, ReportsTheEarliestCompleteLineOfThePlayerAskedFor) {
   }
 }
 
+TEST(PlayMove, MarksTheCellForTheMoverAndRecordsItAtTheNextLevel) {
+  engine::BuildLineTable();
+  engine::ResetBoard();
+  engine::PlyStack[2] = {9, 60, 70};  // leftovers of a taken-back move
+  const int cells[] = {14, 1, 27};
+  const engine::Player movers[] = {1, 2, 1};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(engine::PlayMove(static_cast<engine::CellIndex>(cells[i])), movers[i]);
+    EXPECT_EQ(engine::MoveCount, i + 1);
+  }
+  for (int cell = 0; cell <= 27; ++cell) {
+    const int expected = cell == 14 || cell == 27 ? 1 : cell == 1 ? 2 : 0;
+    EXPECT_EQ(Board[cell], expected) << "cell " << cell;
+  }
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_EQ(engine::PlyStack[level].cell, cells[level - 1]) << "level " << level;
+  EXPECT_EQ(engine::PlyStack[4].cell, 0);
+}
+
 TEST(ResetBoard, EmptiesTheWholePositionButKeepsTheLineTable) {
   PlayMoves({14, 1, 3, 25});
   Board[0] = 2;

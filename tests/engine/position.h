@@ -12,12 +12,8 @@ namespace testing_support {
 inline void PlayMoves(const std::vector<int>& moves) {
   engine::BuildLineTable();
   engine::ResetBoard();
-  for (int cell : moves) {
-    const engine::Player player = engine::PlayerToMove();
-    ++engine::MoveCount;
-    engine::Board[cell] = player;
-    engine::PlyStack[engine::MoveCount].cell = static_cast<engine::CellIndex>(cell);
-  }
+  for (int cell : moves)
+    engine::PlayMove(static_cast<engine::CellIndex>(cell));
 }
 
 inline std::string Describe(const std::vector<int>& moves) {
