@@ -1,4 +1,5 @@
-// The analysis from the positions a game starts with, against the straightforward search.
+// The analysis from the positions a game starts with and from one deep in a game, against the
+// straightforward search.
 // Run by hand: build/bench/analysis_bench
 
 #include <benchmark/benchmark.h>

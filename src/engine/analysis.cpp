@@ -7,7 +7,7 @@
 #include "engine/move_value.h"
 
 // The search is the plain loop of DescendPly / FindImmediateWin / PlaceFirstMove down and
-// AscendPly / PlaceNextMove up, with PlyStack as its stack. Two things make it fast:
+// AscendPly / PlaceNextMove up, with PlyStack as its stack. Three things make it fast:
 // - The immediate-win test does not put a mark on every empty cell and scan the line table.
 //   Each level keeps the set of cells that would complete a line for its player. That set only
 //   grows as the player adds marks, so a level derives it from the one two levels down (the same
@@ -155,8 +155,8 @@ void FindImmediateWin(Search& s) {
   }
 }
 
-// Of the candidate moves of level k, the next one that needs a search, or 0 for none; the moves
-// before it lose at once to a reply and are counted as the levels they would open.
+// The candidate moves of level k from the next one that needs a search on, or 0 when none does;
+// the moves before it lose at once to a reply and are counted as the levels they would open.
 CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const int k = s.ply;
   if (k == s.root || k == PlyLimit) return candidates;

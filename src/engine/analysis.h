@@ -13,9 +13,11 @@ namespace engine {
 // Board, PlyStack, MoveCount, SearchPly or RootPly.
 using ReportOperation = void (*)(CellIndex cell, MoveValue value);
 
-// The analysis's own frame pointers; between analyses both hold MoveCount + 1.
-extern std::uint8_t SearchPly;  // the deepest open level
-extern std::uint8_t RootPly;    // the level of the mover's move, whose values are reported
+// The analysis's own frame pointers. The search keeps its depth to itself and sets SearchPly
+// only for a report (the deepest open level then) and at the end; an analysis with a move to
+// value leaves both at MoveCount + 1.
+extern std::uint8_t SearchPly;
+extern std::uint8_t RootPly;  // the level of the mover's move, whose values are reported
 
 // Precondition: LineTable built, Board/PlyStack/MoveCount hold a game with no complete line.
 // Reports only the immediate wins when there are any, else every empty cell with its exact value.
@@ -25,7 +27,7 @@ void AnalysePosition(ReportOperation report);
 // marks it has put down for a moment do not count.
 CellContent GameContent(CellIndex cell);
 
-// Levels opened by the last analysis, the root's included.
+// Levels opened by the last analysis that had a move to value, the root's included.
 std::uint64_t LevelsOpened();
 
 }  // namespace engine

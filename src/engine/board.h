@@ -21,7 +21,8 @@ inline constexpr int LineRoom = 50;
 inline constexpr CellContent Empty = 0;
 inline constexpr char PlayerMark[3] = {' ', 'O', 'X'};  // the letter of each Player's mark
 
-// Levels k = 1..MoveCount hold the game's moves; levels above are the analysis's frames.
+// Levels k = 1..MoveCount hold the game's moves; levels above are the analysis's frames while it
+// runs and leftovers otherwise.
 struct PlyRecord {
   CellIndex cell;
   MoveValue alpha;
@@ -37,7 +38,8 @@ struct LineRecord {
 };
 static_assert(sizeof(LineRecord) == 3, "a line record is three bytes");
 
-// Slot 0 belongs to no cell; the analysis writes 0 into it when a level holds no cell yet.
+// Slot 0 belongs to no cell and holds 0, so that a search may clear the cell of a level that
+// holds none (the straightforward reference search does).
 extern CellContent Board[CellTotal + 1];
 extern PlyRecord PlyStack[PlyLimit + 1];  // indexed 1..27
 extern std::uint8_t MoveCount;
