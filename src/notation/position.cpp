@@ -37,13 +37,6 @@ std::string ReadArgument(const std::string& argument, std::vector<engine::CellIn
   }
 }
 
-void PlaceMark(engine::CellIndex cell) {
-  const engine::Player player = engine::PlayerToMove();
-  ++engine::MoveCount;
-  engine::Board[cell] = player;
-  engine::PlyStack[engine::MoveCount].cell = cell;
-}
-
 std::string MoveText(std::size_t number, engine::CellIndex cell) {
   return "move " + std::to_string(number) + " (cell " + std::to_string(cell) + ")";
 }
@@ -56,8 +49,7 @@ std::string PlayMoves(Position& position) {
     if (position.completingMove != 0) return CompletedLineText(position) + ": the game is over";
     if (engine::Board[cell] != engine::Empty)
       return MoveText(engine::MoveCount + 1, cell) + ": cell played twice";
-    const engine::Player player = engine::PlayerToMove();
-    PlaceMark(cell);
+    const engine::Player player = engine::PlayMove(cell);
     if (engine::FindCompletedLine(position.line, player))
       position.completingMove = engine::MoveCount;
   }

@@ -53,10 +53,7 @@ bool Play(CellIndex cell, std::vector<int>& moves) {
   EXPECT_EQ(engine::Board[cell], engine::Empty)
       << "moves: " << Describe(moves) << " then " << +cell;
   moves.push_back(cell);
-  const engine::Player player = engine::PlayerToMove();
-  ++engine::MoveCount;
-  engine::Board[cell] = player;
-  engine::PlyStack[engine::MoveCount].cell = cell;
+  const engine::Player player = engine::PlayMove(cell);
   engine::LineRecord line{};
   return engine::FindCompletedLine(line, player);
 }
