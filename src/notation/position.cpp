@@ -37,10 +37,6 @@ std::string ReadArgument(const std::string& argument, std::vector<engine::CellIn
   }
 }
 
-std::string MoveText(std::size_t number, engine::CellIndex cell) {
-  return "move " + std::to_string(number) + " (cell " + std::to_string(cell) + ")";
-}
-
 // Plays the moves; returns the refusal or an empty string.
 std::string PlayMoves(Position& position) {
   engine::BuildLineTable();
@@ -71,6 +67,10 @@ Position ReadPosition(const std::vector<std::string>& arguments) {
   }
   position.refusal = PlayMoves(position);
   return position;
+}
+
+std::string MoveText(std::size_t number, engine::CellIndex cell) {
+  return "move " + std::to_string(number) + " (cell " + std::to_string(cell) + ")";
 }
 
 bool IsOption(const std::string& argument) {

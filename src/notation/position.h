@@ -27,6 +27,9 @@ Position ReadPosition(const std::vector<std::string>& arguments);
 // Whether an argument is an option rather than moves: a dash followed by no digit.
 bool IsOption(const std::string& argument);
 
+// A move as the messages name it: "move 5 (cell 3)".
+std::string MoveText(std::size_t number, engine::CellIndex cell);
+
 // A line as the messages name it: "1-2-3".
 std::string LineText(const engine::LineRecord& line);
 

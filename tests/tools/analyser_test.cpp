@@ -93,9 +93,89 @@ TEST(Analyser, RefusesBadInputWithOneLineAndStatusTwo) {
 TEST(Analyser, HelpPrintsUsageAndSucceeds) {
   const Outcome run = Analyse({"--help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("usage: terlino-analyse [--json] [MOVE ...]\n", 0), 0u);
+  EXPECT_EQ(run.out.rfind("usage: terlino-analyse [--json] [--line | --review] [MOVE ...]\n", 0),
+            0u);
   EXPECT_NE(run.out.find("an empty argument or an empty item between commas is refused"),
             std::string::npos);
+}
+
+TEST(Analyser, HelpSaysWhatTheNumbersOfTheValuesCount) {
+  const Outcome run = Analyse({"--help"});
+  EXPECT_NE(
+      run.out.find("n\ncounts the marks from that one on, the opponent's included: W1 = that mark "
+                   "completes a\nline"),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("V2 = the opponent completes one with the reply"), std::string::npos);
+}
+
+TEST(Analyser, VersionIsTheProjectVersion) {
+  const Outcome run = Analyse({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "terlino-analyse " TERLINO_VERSION "\n");
+}
+
+TEST(Analyser, LineShowsBestPlayToTheCompletedLine) {
+  const Outcome run = Analyse({"--line"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "O to move\n"
+            "move 1 (cell 14): O W7\n"
+            "move 2 (cell 1): X V6\n"
+            "move 3 (cell 2): O W5\n"
+            "move 4 (cell 26): X V4\n"
+            "move 5 (cell 5): O W3\n"
+            "move 6 (cell 3): X V2\n"
+            "move 7 (cell 8): O W1, completes the line 2-5-8 for O\n");
+}
+
+TEST(Analyser, LineAsJsonStartsFromThePositionGiven) {
+  const Outcome run = Analyse({"--json", "--line", "14,1"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "{\"to_move\": \"O\", \"moves\": [14, 1], \"line\": [{\"cell\": 2, \"value\": 96, "
+            "\"text\": \"W5\"}, {\"cell\": 26, \"value\": 3, \"text\": \"V4\"}, {\"cell\": 5, "
+            "\"value\": 98, \"text\": \"W3\"}, {\"cell\": 3, \"value\": 1, \"text\": \"V2\"}, "
+            "{\"cell\": 8, \"value\": 100, \"text\": \"W1\"}], \"completes\": [2, 5, 8]}\n");
+}
+
+TEST(Analyser, ReviewJudgesEveryMoveOfAGameThatMayBeOver) {
+  const Outcome text = Analyse({"--review", "1", "14"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out,
+            "move 1 (cell 1): O played V10, best W7: mistake\n"
+            "move 2 (cell 14): X played W9, best W9: best\n");
+  const Outcome json = Analyse({"--review", "--json", "14,1,27,2,3,5,25"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out.rfind("{\"moves\": [14, 1, 27, 2, 3, 5, 25], \"review\": [{\"ply\": 1, "
+                           "\"cell\": 14, \"played\": \"W7\", \"best\": \"W7\", \"verdict\": "
+                           "\"best\"}, ",
+                           0),
+            0u)
+      << json.out;
+  EXPECT_NE(json.out.find("{\"ply\": 3, \"cell\": 27, \"played\": \"W7\", \"best\": \"W5\", "
+                          "\"verdict\": \"slower\"}"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"verdict\": \"best\"}]}\n"), std::string::npos) << json.out;
+}
+
+TEST(Analyser, RefusesModesThatCannotBeMet) {
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--line", "1", "14", "2", "5", "3"}, "completed the line 1-2-3 for O: the game is over"},
+      {{"--review"}, "--review needs the moves of a game"},
+      {{"--line", "--review", "14"}, "do not go together"},
+      {{"--version", "--line"}, "do not go together"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Analyse(c.args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace
