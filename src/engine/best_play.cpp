@@ -19,12 +19,6 @@ void CollectReport(CellIndex cell, MoveValue value) {
   if (value == Collected.best) Collected.bestCells |= CellBit(cell);
 }
 
-void PlaceMove(CellIndex cell) {
-  ++MoveCount;
-  Board[cell] = PlayerOfLevel(MoveCount);
-  PlyStack[MoveCount].cell = cell;
-}
-
 void TakeBackMove() {
   Board[PlyStack[MoveCount].cell] = Empty;
   --MoveCount;
@@ -43,8 +37,7 @@ MoveValues ValueMoves() {
 }
 
 MoveValue ValueOfMove(CellIndex cell) {
-  const Player mover = PlayerToMove();
-  PlaceMove(cell);
+  const Player mover = PlayMove(cell);
   LineRecord line{};
   MoveValue value = WinNow;
   if (!FindCompletedLine(line, mover)) value = BoardFull() ? Draw : BackUpValue(ValueMoves().best);
@@ -57,9 +50,8 @@ Continuation BestContinuation() {
   while (!continuation.completed && !BoardFull()) {
     const MoveValues values = ValueMoves();
     const CellIndex cell = LowestCell(values.bestCells);
-    const Player mover = PlayerToMove();
     continuation.moves[continuation.length++] = {cell, values.best};
-    PlaceMove(cell);
+    const Player mover = PlayMove(cell);
     continuation.completed = FindCompletedLine(continuation.line, mover);
   }
   for (int i = 0; i < continuation.length; ++i)
@@ -86,7 +78,7 @@ GameReview ReviewGame() {
     const MoveValues values = ValueMoves();
     const bool valued = values.cells & CellBit(cell);
     review.moves[i] = {cell, valued ? values.value[cell] : ValueOfMove(cell), values.best};
-    PlaceMove(cell);
+    PlayMove(cell);
   }
   return review;
 }

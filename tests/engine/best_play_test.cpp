@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,7 +60,9 @@ TEST(BestPlay, ValuesTheMovesAsTheAnalysisReportsThem) {
     for (int cell = 1; cell <= engine::CellTotal; ++cell) {
       const bool valued = values.cells & engine::CellBit(cell);
       EXPECT_EQ(valued, ReportedValues[cell] != 0) << Describe(moves) << " cell " << cell;
-      if (valued) EXPECT_EQ(values.value[cell], ReportedValues[cell]) << Describe(moves);
+      if (valued) {
+        EXPECT_EQ(values.value[cell], ReportedValues[cell]) << Describe(moves);
+      }
       best = std::max(best, ReportedValues[cell]);
     }
     EXPECT_EQ(values.best, best) << Describe(moves);
