@@ -20,14 +20,19 @@ namespace platform {
 
 namespace {
 
-// The character a key press types, as a byte; Backspace is 8 and Delete types none.
+constexpr char Backspace = '\b';
+constexpr char ControlBackspace = 127;
+
+// The character a key press types, as a byte; Backspace is 8 and Delete types none. As on
+// Windows, Alt combinations type nothing and Ctrl+Backspace types DEL, although X11 reports
+// Backspace's 8 for both.
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Delete) return std::nullopt;
-  const QString text = event.text();
-  if (text.isEmpty()) {
-    if (event.key() == Qt::Key_Backspace) return '\b';
-    return std::nullopt;
+  if (event.key() == Qt::Key_Delete || (event.modifiers() & Qt::AltModifier)) return std::nullopt;
+  if (event.key() == Qt::Key_Backspace) {
+    return (event.modifiers() & Qt::ControlModifier) ? ControlBackspace : Backspace;
   }
+  const QString text = event.text();
+  if (text.isEmpty()) return std::nullopt;
   if (text.size() != 1 || text.at(0).unicode() > 0xFF) return std::nullopt;
   return static_cast<char>(text.at(0).unicode());
 }

@@ -77,9 +77,10 @@ class TForm {
   bool Visible() const;
 
   std::function<void()> OnCreate;
-  // The typed character: Backspace is 8, Enter 13, Escape 27; keys that type no character
-  // (arrows, shift, function keys, Delete) do not call it, and every auto-repeat does. Setting
-  // the character to 0 swallows the key.
+  // The typed character: Backspace is 8 (with Shift too), Ctrl+Backspace 127, Enter 13,
+  // Escape 27; keys that type no character (arrows, shift, function keys, Delete, anything
+  // held with Alt) do not call it, and every auto-repeat does. Setting the character to 0
+  // swallows the key.
   std::function<void(char& key)> OnKeyPress;
   std::function<void(bool& canClose)> OnCloseQuery;
   std::function<void()> OnClose;

@@ -204,14 +204,19 @@ TEST_F(MainWindowTest, NewGameAfterAWinEmptiesTheBoard) {
 
 TEST_F(MainWindowTest, BackspaceTakesBackOneMarkPerKeyAndRepeatAndNoOtherKeyDoesAnything) {
   PlayCells({14, 1, 3, 25});
-  QTest::keyClick(Form1->Widget(), Qt::Key_Return);
-  QTest::keyClick(Form1->Widget(), Qt::Key_Escape);
-  QTest::keyClick(Form1->Widget(), Qt::Key_A);
-  QTest::keyClick(Form1->Widget(), Qt::Key_Delete);
-  EXPECT_EQ(engine::MoveCount, 4);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Delete})
+    QTest::keyClick(Form1->Widget(), key);
+  for (const Qt::KeyboardModifiers held :
+       {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+        Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::AltModifier}) {
+    TypeBackspace(false, held);
+    TypeBackspace(true, held);
+    EXPECT_EQ(engine::MoveCount, 4) << "modifiers " << held.toInt();
+  }
   TypeBackspace();
-  TypeBackspace(true);
-  TypeBackspace(true);
+  TypeBackspace(true, Qt::ShiftModifier);
+  TypeBackspace(false, Qt::ShiftModifier);
   EXPECT_EQ(engine::MoveCount, 1);
   ExpectTurn("X  aan zet", clBlue);
   Click(Form1->backBtn);

@@ -71,8 +71,10 @@ inline void Click(platform::TImage* image) {
   SendMouse(widget, QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton);
 }
 
-inline void TypeBackspace(bool autoRepeat = false) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b", autoRepeat);
+// As X11 delivers it: the text is "\b" whatever the modifiers.
+inline void TypeBackspace(bool autoRepeat = false,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, modifiers, "\b", autoRepeat);
   QApplication::sendEvent(game::Form1->Widget(), &press);
 }
 

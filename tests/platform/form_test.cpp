@@ -73,10 +73,14 @@ TEST_F(KeyPreviewTest, FormSeesTypedCharactersBeforeTheFocusedControl) {
   QTest::keyClick(edit_, Qt::Key_Left);
   QTest::keyClick(edit_, Qt::Key_Shift);
   QTest::keyClick(edit_, Qt::Key_A);
+  QTest::keyClick(edit_, Qt::Key_A, Qt::AltModifier);
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b", true);
   QApplication::sendEvent(edit_, &repeat);
-  EXPECT_EQ(typed_, std::string("\ba\b"));
-  EXPECT_EQ(edit_->text(), QString("ab")) << "the control still gets the keys";
+  EXPECT_EQ(edit_->text(), QString("aab")) << "the control still gets the keys";
+  // X11 gives Ctrl+Backspace the text of Backspace.
+  QKeyEvent control(QEvent::KeyPress, Qt::Key_Backspace, Qt::ControlModifier, "\b");
+  QApplication::sendEvent(edit_, &control);
+  EXPECT_EQ(typed_, std::string("\ba\b\x7f"));
 }
 
 TEST_F(KeyPreviewTest, SwallowedCharacterDoesNotReachTheControl) {
