@@ -12,17 +12,13 @@ namespace {
 
 using engine::CellIndex;
 
-constexpr char Usage[] =
+constexpr char UsageHead[] =
     "usage: terlino-analyse [--json] [--line | --review] [MOVE ...]\n"
     "       terlino-analyse --help | --version\n"
-    "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n"
-    "MOVEs are cells 1..27 in order of play, O first, as separate arguments or comma-separated\n"
-    "(14 1 3 or 14,1,3); an empty argument or an empty item between commas is refused.\n"
-    "Cell = 1 + x + 3y + 9z; the centre is 14.\n"
-    "Every free cell gets its value for the player to move: W n (wins) or V n (loses), where n\n"
-    "counts the marks from that one on, the opponent's included: W1 = that mark completes a\n"
-    "line, W3 = the player's next mark does, V2 = the opponent completes one with the reply.\n"
-    "When a line can be completed at once, only those cells are given (W1).\n"
+    "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n";
+constexpr char UsageOptions[] =
+    "Without --line or --review every free cell gets its value for the player to move; when a\n"
+    "line can be completed at once, only those cells are given (W1).\n"
     "  --line     best play from the position to the end, every mark with its value\n"
     "             (the lowest cell among equal moves)\n"
     "  --review   every move of the game: its value against the best one then, and a verdict:\n"
@@ -102,7 +98,7 @@ int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   switch (request.mode) {
     case Mode::Help:
-      out << Usage;
+      out << UsageHead << notation::NotationHelp << UsageOptions;
       break;
     case Mode::Version:
       out << "terlino-analyse " << command_line::Version() << "\n";

@@ -54,6 +54,14 @@ std::string PlayMoves(Position& position) {
 
 }  // namespace
 
+const char NotationHelp[] =
+    "MOVEs are cells 1..27 in order of play, O first, as separate arguments or comma-separated\n"
+    "(14 1 3 or 14,1,3); an empty argument or an empty item between commas is refused.\n"
+    "Cell = 1 + x + 3y + 9z; the centre is 14.\n"
+    "A move's value for its player is W n (wins) or V n (loses), where n counts the marks from\n"
+    "that one on, the opponent's included: W1 = that mark completes a line, W3 = the player's\n"
+    "next mark does, V2 = the opponent completes one with the reply.\n";
+
 Position ReadPosition(const std::vector<std::string>& arguments) {
   Position position;
   for (const std::string& argument : arguments) {

@@ -17,6 +17,9 @@ struct Position {
   engine::LineRecord line{};
 };
 
+// What both programs' help says on positions and on the values of moves.
+extern const char NotationHelp[];
+
 // Reads the moves. Refuses an empty argument or an empty item between commas, an item that is
 // no cell number 1..27, more than 26 moves (every game is decided by then), a cell played twice
 // and a move after the one that completed a line; a position may end on that move. The refusal is

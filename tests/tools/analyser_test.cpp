@@ -101,10 +101,9 @@ TEST(Analyser, HelpPrintsUsageAndSucceeds) {
 
 TEST(Analyser, HelpSaysWhatTheNumbersOfTheValuesCount) {
   const Outcome run = Analyse({"--help"});
-  EXPECT_NE(
-      run.out.find("n\ncounts the marks from that one on, the opponent's included: W1 = that mark "
-                   "completes a\nline"),
-      std::string::npos)
+  EXPECT_NE(run.out.find("n counts the marks from\nthat one on, the opponent's included: W1 = that "
+                         "mark completes a line"),
+            std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("V2 = the opponent completes one with the reply"), std::string::npos);
 }
