@@ -1,7 +1,11 @@
 // Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer.
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "command_line/game_options.h"
 #include "game/main_window.h"
 #include "platform/application.h"
 #include "platform/display.h"
@@ -14,6 +18,11 @@ constexpr const char* DesktopId = "example.terlino.Terlino3D";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help, version and refused arguments are answered before anything touches a display.
+  const command_line::GameCommandLine commandLine =
+      command_line::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> status = command_line::AnswerWithoutWindow(commandLine))
+    return *status;
   if (!platform::DisplayAvailable()) {
     std::fputs(
         "terlino: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY to a "

@@ -1,0 +1,119 @@
+#include "command_line/game_options.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "command_line/output.h"
+#include "command_line/version.h"
+#include "notation/quoted_argument.h"
+#include "opponent/opponent.h"
+
+namespace command_line {
+namespace {
+
+constexpr char Program[] = "terlino";
+
+constexpr char UsageHead[] =
+    "usage: terlino [--computer o|x] [--level 1..4] [--seed N] [MOVE ...]\n"
+    "       terlino --help | --version\n"
+    "Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube. O and X take turns; whoever first\n"
+    "fills one of the cube's 49 straight lines wins. Without options two people play.\n"
+    "  -c, --computer o|x  the computer places that mark (O moves first)\n"
+    "      --level 1..4    the computer's strength; 4 plays perfectly (default 3)\n"
+    "      --seed N        the same N makes the computer choose as it did before\n"
+    "      --help          show this help\n"
+    "      --version       show the version\n"
+    "MOVEs, when given, are the game so far: it starts from that position.\n";
+constexpr char UsageTail[] =
+    "The analyse button writes on every free cell its value for the player to move.\n";
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// Sets the option's value; returns the refusal or an empty string.
+std::string SetValue(const std::string& name, const std::string& value, GameOptions& options) {
+  if (name == "--computer") {
+    for (engine::Player player : {1, 2}) {
+      const char mark = engine::PlayerMark[player];
+      if (value == std::string(1, mark) || value == std::string(1, std::tolower(mark))) {
+        options.computer = player;
+        return "";
+      }
+    }
+    return "--computer takes o or x, not " + notation::QuotedArgument(value);
+  }
+  if (name == "--level") {
+    const std::optional<int> level = ParseNumber<int>(value);
+    if (level && *level >= opponent::WeakestLevel && *level <= opponent::StrongestLevel) {
+      options.level = *level;
+      return "";
+    }
+    return "--level takes " + std::to_string(opponent::WeakestLevel) + ".." +
+           std::to_string(opponent::StrongestLevel) + ", not " + notation::QuotedArgument(value);
+  }
+  options.seed = ParseNumber<std::uint64_t>(value);
+  if (options.seed) return "";
+  return "--seed takes a whole number, 0 or more, not " + notation::QuotedArgument(value);
+}
+
+bool TakesValue(const std::string& name) {
+  return name == "--computer" || name == "--level" || name == "--seed";
+}
+
+}  // namespace
+
+GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
+  GameCommandLine commandLine;
+  GameOptions& options = commandLine.options;
+  std::vector<std::string> moveArguments;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    const std::size_t equals = arg.find('=');
+    std::string name = arg.starts_with("--") ? arg.substr(0, equals) : arg;
+    if (name == "-c") name = "--computer";
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (TakesValue(name)) {
+      const bool inside = name.size() < arg.size() && arg.starts_with("--");
+      if (!inside && i + 1 == arguments.size()) {
+        commandLine.refusal = name + " needs a value";
+        return commandLine;
+      }
+      const std::string value = inside ? arg.substr(equals + 1) : arguments[++i];
+      commandLine.refusal = SetValue(name, value, options);
+      if (!commandLine.refusal.empty()) return commandLine;
+    } else if (notation::IsOption(arg)) {
+      commandLine.refusal = "unknown option " + notation::QuotedArgument(arg);
+      return commandLine;
+    } else {
+      moveArguments.push_back(arg);
+    }
+  }
+  if (options.help || options.version) return commandLine;
+  options.start = notation::ReadPosition(moveArguments);
+  commandLine.refusal = options.start.refusal;
+  return commandLine;
+}
+
+std::optional<int> AnswerWithoutWindow(const GameCommandLine& commandLine) {
+  const GameOptions& options = commandLine.options;
+  if (!commandLine.refusal.empty()) {
+    WriteError(std::string(Program) + ": " + commandLine.refusal + "\n");
+    return ExitBadArguments;
+  }
+  if (options.help)
+    return WriteOutput(Program, std::string(UsageHead) + notation::NotationHelp + UsageTail, 0);
+  if (options.version)
+    return WriteOutput(Program, std::string(Program) + " " + Version() + "\n", 0);
+  return std::nullopt;
+}
+
+}  // namespace command_line

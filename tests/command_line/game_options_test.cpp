@@ -1,0 +1,99 @@
+#include "command_line/game_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using command_line::ReadGameOptions;
+using Args = std::vector<std::string>;
+
+TEST(GameOptions, WithoutArgumentsTwoPeoplePlayFromTheEmptyBoard) {
+  const auto read = ReadGameOptions({});
+  EXPECT_EQ(read.refusal, "");
+  EXPECT_FALSE(read.options.help);
+  EXPECT_FALSE(read.options.version);
+  EXPECT_EQ(read.options.computer, 0);
+  EXPECT_EQ(read.options.level, 3);
+  EXPECT_FALSE(read.options.seed.has_value());
+  EXPECT_TRUE(read.options.start.moves.empty());
+}
+
+TEST(GameOptions, ReadsTheComputerItsLevelItsSeedAndTheMoves) {
+  const struct {
+    Args args;
+    engine::Player computer;
+    int level;
+    std::uint64_t seed;
+    std::vector<engine::CellIndex> moves;
+  } cases[] = {
+      {{"--computer", "o"}, 1, 3, 0, {}},
+      {{"-c", "X", "--level", "4"}, 2, 4, 0, {}},
+      {{"--computer=x", "--level=1", "--seed=7"}, 2, 1, 7, {}},
+      {{"14", "--seed", "18446744073709551615", "1,3", "-c", "o"},
+       1,
+       3,
+       18446744073709551615u,
+       {14, 1, 3}},
+      {{"--level", "2", "--computer", "o", "--computer", "x"}, 2, 2, 0, {}},
+  };
+  for (const auto& c : cases) {
+    const auto read = ReadGameOptions(c.args);
+    const std::string args = ::testing::PrintToString(c.args);
+    EXPECT_EQ(read.refusal, "") << args;
+    EXPECT_EQ(read.options.computer, c.computer) << args;
+    EXPECT_EQ(read.options.level, c.level) << args;
+    EXPECT_EQ(read.options.seed.value_or(0), c.seed) << args;
+    EXPECT_EQ(read.options.start.moves, c.moves) << args;
+  }
+}
+
+TEST(GameOptions, KeepsAStartThatEndsOnACompletedLine) {
+  const auto read = ReadGameOptions({"1", "14", "2", "5", "3"});
+  EXPECT_EQ(read.refusal, "");
+  EXPECT_EQ(read.options.start.completingMove, 5u);
+  EXPECT_EQ(engine::MoveCount, 5) << "the start stands on the engine's board";
+}
+
+TEST(GameOptions, HelpAndVersionLeaveTheRestUnread) {
+  EXPECT_TRUE(ReadGameOptions({"--help", "99"}).options.help);
+  EXPECT_EQ(ReadGameOptions({"-h", "14,14"}).refusal, "");
+  EXPECT_TRUE(ReadGameOptions({"14", "--version"}).options.version);
+}
+
+TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
+  const struct {
+    Args args;
+    std::string refusal;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--help=me"}, "unknown option '--help=me'"},
+      {{"--computer"}, "--computer needs a value"},
+      {{"14", "-c"}, "--computer needs a value"},
+      {{"--level"}, "--level needs a value"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--computer", "y"}, "--computer takes o or x, not 'y'"},
+      {{"--computer", "oo"}, "--computer takes o or x, not 'oo'"},
+      {{"--computer="}, "--computer takes o or x, not ''"},
+      {{"--level", "0"}, "--level takes 1..4, not '0'"},
+      {{"--level", "5"}, "--level takes 1..4, not '5'"},
+      {{"--level=3.5"}, "--level takes 1..4, not '3.5'"},
+      {{"--level", "-c"}, "--level takes 1..4, not '-c'"},
+      {{"--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},
+      {{"--seed", "18446744073709551616"},
+       "--seed takes a whole number, 0 or more, not '18446744073709551616'"},
+      {{"--bad\nname"}, "unknown option '--bad\\nname'"},
+      {{"28"}, "cell 28 is outside 1..27"},
+      {{"14", "1", "14"}, "move 3 (cell 14): cell played twice"},
+      {{"5,"}, "'5,' has an empty item between commas"},
+      {{"1", "14", "2", "5", "3", "4"},
+       "move 5 (cell 3) completed the line 1-2-3 for O: the game is over"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadGameOptions(c.args).refusal, c.refusal) << ::testing::PrintToString(c.args);
+}
+
+}  // namespace
