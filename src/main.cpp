@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
 #include "command_line/game_options.h"
 #include "game/main_window.h"
 #include "platform/application.h"
 #include "platform/display.h"
-
-namespace {
-
-// The name of the installed desktop entry (without ".desktop"), its icon and its metainfo.
-constexpr const char* DesktopId = "example.terlino.Terlino3D";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Help, version and refused arguments are answered before anything touches a display.
@@ -32,7 +26,7 @@ int main(int argc, char** argv) {
   }
   platform::Application->Initialize(argc, argv);
   platform::Application->SetApplicationName("terlino");
-  platform::Application->SetDesktopFileName(DesktopId);
+  platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);
   platform::Application->Run();
   return 0;

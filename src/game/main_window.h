@@ -3,6 +3,7 @@
 // maker's logo. It turns input into commands and keeps the board cursor in step with the cell
 // under the mouse; the game itself is decided by the controller.
 
+#include "build_settings.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -11,7 +12,7 @@
 
 namespace game {
 
-inline constexpr char MakerWebsite[] = "https://terlino.example/";
+inline constexpr const char* MakerWebsite = settings::Website;
 
 class TForm1 : public platform::TForm {
  public:
