@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/qt_bridge.h"
 
@@ -12,6 +14,7 @@ namespace platform {
 
 struct TCanvas::Impl {
   QImage surface;
+  std::optional<QRegion> clip;
   // The Qt font of the last text, kept because the same font often writes many texts in a row.
   std::string fontName;
   int fontHeight = 0;
@@ -32,6 +35,29 @@ struct TCanvas::Impl {
     const QFont& qtFont = FontFor(wanted);
     return surface.isNull() ? QFontMetrics(qtFont) : QFontMetrics(qtFont, &surface);
   }
+
+  bool Writable(int x, int y) const {
+    return x >= 0 && y >= 0 && x < surface.width() && y < surface.height() &&
+           (!clip || clip->contains(QPoint(x, y)));
+  }
+
+  // Paints the square dot of a pen of the given width whose centre is (x, y); width 1 is the
+  // single pixel (x, y).
+  void PlotDot(int x, int y, int width, QRgb rgb) {
+    const int first = -(width - 1) / 2;
+    for (int dy = first; dy < first + width; ++dy) {
+      for (int dx = first; dx < first + width; ++dx) {
+        if (Writable(x + dx, y + dy))
+          reinterpret_cast<QRgb*>(surface.scanLine(y + dy))[x + dx] = rgb;
+      }
+    }
+  }
+
+  // The part of the rectangle that drawing may change.
+  QRegion Reachable(const QRect& rect) const {
+    const QRect inside = rect & surface.rect();
+    return clip ? *clip & inside : QRegion(inside);
+  }
 };
 
 namespace {
@@ -44,19 +70,6 @@ QImage BlankSurface(int width, int height, TColor fill) {
 
 bool Inside(const QImage& surface, int x, int y) {
   return x >= 0 && y >= 0 && x < surface.width() && y < surface.height();
-}
-
-// Paints the square dot of a pen of the given width whose centre is (x, y); width 1 is the
-// single pixel (x, y).
-void PlotDot(QImage& surface, int x, int y, int width, QRgb rgb) {
-  const int first = -(width - 1) / 2;
-  for (int dy = first; dy < first + width; ++dy) {
-    for (int dx = first; dx < first + width; ++dx) {
-      if (Inside(surface, x + dx, y + dy)) {
-        reinterpret_cast<QRgb*>(surface.scanLine(y + dy))[x + dx] = rgb;
-      }
-    }
-  }
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ void TCanvas::LineTo(int x, int y) {
   int cx = from.X;
   int cy = from.Y;
   while (cx != x || cy != y) {
-    PlotDot(impl_->surface, cx, cy, width, rgb);
+    impl_->PlotDot(cx, cy, width, rgb);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -104,19 +117,17 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-  if (Brush.Style == bsClear) return;
-  QImage& surface = impl_->surface;
-  const int left = std::max(rect.Left, 0);
-  const int top = std::max(rect.Top, 0);
-  const int right = std::min(rect.Right, surface.width());
-  const int bottom = std::min(rect.Bottom, surface.height());
-  if (left >= right || top >= bottom) return;
+  if (Brush.Style == bsClear || rect.Left >= rect.Right || rect.Top >= rect.Bottom) return;
+  const QRegion area = impl_->Reachable(ToQRect(rect));
+  if (area.isEmpty()) return;
   const QRgb rgb = ToQRgb(Brush.Color);
-  for (int row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
-    std::fill(line + left, line + right, rgb);
+  for (const QRect& part : area) {
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(impl_->surface.scanLine(row));
+      std::fill(line + part.left(), line + part.right() + 1, rgb);
+    }
   }
-  Notify({left, top, right, bottom});
+  Notify(FromQRect(area.boundingRect()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -128,6 +139,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const int height = metrics.ascent() + metrics.descent();
   {
     QPainter painter(&surface);
+    if (impl_->clip) painter.setClipRegion(*impl_->clip);
     if (Brush.Style == bsSolid) painter.fillRect(x, y, width, height, ToQColor(Brush.Color));
     painter.setFont(impl_->FontFor(Font));
     painter.setPen(ToQColor(Font.Color));
@@ -154,9 +166,8 @@ TColor TCanvas::Pixels(int x, int y) const {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
-  QImage& surface = impl_->surface;
-  if (!Inside(surface, x, y)) return;
-  reinterpret_cast<QRgb*>(surface.scanLine(y))[x] = ToQRgb(colour);
+  if (!impl_->Writable(x, y)) return;
+  reinterpret_cast<QRgb*>(impl_->surface.scanLine(y))[x] = ToQRgb(colour);
   Notify({x, y, x + 1, y + 1});
 }
 
@@ -186,8 +197,22 @@ const QImage& TCanvas::Surface() const {
   return impl_->surface;
 }
 
+void TCanvas::SetClip(const QRegion& clip) {
+  impl_->clip = clip;
+}
+
+void TCanvas::ClearClip() {
+  impl_->clip.reset();
+}
+
 void TCanvas::Notify(const TRect& area) {
-  if (Changed) Changed(area);
+  if (!Changed) return;
+  if (!impl_->clip) {
+    Changed(area);
+    return;
+  }
+  const QRect reached = ToQRect(area) & impl_->clip->boundingRect();
+  if (!reached.isEmpty()) Changed(FromQRect(reached));
 }
 
 }  // namespace platform

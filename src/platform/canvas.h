@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 
 class QImage;
+class QRegion;
 
 namespace platform {
 
@@ -72,6 +73,10 @@ class TCanvas {
   // overlapping pixels and fills the rest.
   std::function<void(const TRect& area)> Changed;
   void Resize(int width, int height, TColor fill);
+  // While a clip is set, drawing calls change only the pixels inside it; Pixels still reads
+  // the whole surface.
+  void SetClip(const QRegion& clip);
+  void ClearClip();
   QImage& Surface();
   const QImage& Surface() const;
 

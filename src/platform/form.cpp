@@ -1,11 +1,13 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -64,7 +66,7 @@ class FormView final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
         watchedWindow_->isExposed()) {
-      form_.InvalidatePaintBoxes();
+      form_.ExposePaintBoxes(ExposedArea(*static_cast<QExposeEvent*>(event)));
     }
     return false;
   }
@@ -82,7 +84,7 @@ class FormView final : public QWidget {
     if (event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
       if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-        form_.InvalidatePaintBoxes();
+        form_.ExposePaintBoxes(rect());
       }
     }
     QWidget::changeEvent(event);
@@ -108,6 +110,17 @@ class FormView final : public QWidget {
   }
 
  private:
+  // Qt's widgets no longer need the exposed area, since their backing store keeps the pixels,
+  // so Qt marks it deprecated; the paint boxes draw straight on their surface and need it. An
+  // expose without an area exposes the whole window.
+  QRegion ExposedArea(const QExposeEvent& event) const {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion area = event.region();
+    QT_WARNING_POP
+    return area.isEmpty() ? QRegion(rect()) : area;
+  }
+
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
 };
@@ -234,9 +247,9 @@ void TForm::ApplyFrame() {
   if (shown && !view_->isVisible()) view_->show();
 }
 
-void TForm::InvalidatePaintBoxes() {
+void TForm::ExposePaintBoxes(const QRegion& area) {
   for (TControl* control : controls_) {
-    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Invalidate();
+    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Expose(area);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/colours.h"
 #include "platform/flag_set.h"
 
+class QRegion;
 class QWidget;
 
 namespace platform {
@@ -95,7 +96,7 @@ class TForm {
 
   void Created();
   void ApplyFrame();
-  void InvalidatePaintBoxes();
+  void ExposePaintBoxes(const QRegion& area);
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
@@ -14,9 +15,10 @@ namespace platform {
 namespace detail {
 
 // Shows the paint box's surface. A paint runs OnPaint only while a window-system request is
-// pending (needsPaint_, set by a show of the widget, by the form on an expose or a restore, or
-// by Invalidate); every other paint, such as the one scheduled by drawing on the canvas or
-// one for a picture lying on top, copies the surface and nothing more.
+// pending (requested_, the area asked for by a show of the widget, by the form on an expose
+// or a restore, or by Invalidate), with the canvas clipped to that area, so that the pixels
+// around it stay as they were drawn; every other paint, such as the one scheduled by drawing
+// on the canvas or one for a picture lying on top, copies the surface and nothing more.
 class PaintBoxView final : public QWidget {
  public:
   PaintBoxView(TPaintBox& box, QWidget* parent) : QWidget(parent), box_(box) {
@@ -24,13 +26,15 @@ class PaintBoxView final : public QWidget {
     setMouseTracking(true);
   }
 
-  void RequestPaint() {
-    needsPaint_ = true;
-    update();
+  void RequestPaint(const QRegion& area) {
+    const QRegion inside = area & rect();
+    if (inside.isEmpty()) return;
+    requested_ += inside;
+    update(inside);
   }
 
   void SurfaceChanged(const TRect& area) {
-    const QRect changed(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
+    const QRect changed = ToQRect(area);
     if (insideOnPaint_) {
       drawnDuringOnPaint_ += changed;
     } else {
@@ -39,20 +43,21 @@ class PaintBoxView final : public QWidget {
   }
 
  protected:
-  void showEvent(QShowEvent*) override { needsPaint_ = true; }
+  void showEvent(QShowEvent*) override { requested_ = rect(); }
 
   void paintEvent(QPaintEvent* event) override {
-    if (needsPaint_ && box_.OnPaint) {
-      needsPaint_ = false;
+    const QRegion requested = std::exchange(requested_, QRegion());
+    if (!requested.isEmpty() && box_.OnPaint) {
       insideOnPaint_ = true;
       drawnDuringOnPaint_ = QRegion();
+      box_.Canvas.SetClip(requested);
       box_.OnPaint();
+      box_.Canvas.ClearClip();
       insideOnPaint_ = false;
       // This paint only reaches its own region; what OnPaint drew beyond it is copied later.
       const QRegion beyond = drawnDuringOnPaint_ - event->region();
       if (!beyond.isEmpty()) update(beyond);
     }
-    needsPaint_ = false;
     QPainter painter(this);
     const QImage& surface = box_.Canvas.Surface();
     for (const QRect& rect : event->region())
@@ -86,7 +91,7 @@ class PaintBoxView final : public QWidget {
 
  private:
   TPaintBox& box_;
-  bool needsPaint_ = false;
+  QRegion requested_;
   bool insideOnPaint_ = false;
   QRegion drawnDuringOnPaint_;
 };
@@ -107,7 +112,11 @@ TPaintBox::~TPaintBox() {
 }
 
 void TPaintBox::Invalidate() {
-  view_->RequestPaint();
+  view_->RequestPaint(view_->rect());
+}
+
+void TPaintBox::Expose(const QRegion& clientArea) {
+  view_->RequestPaint(clientArea.translated(-Left(), -Top()));
 }
 
 void TPaintBox::Resized() {

@@ -3,14 +3,17 @@
 // call only schedules the surface to be copied to the screen. OnPaint runs only when the window
 // system asks for the control to be painted: when it is first shown, when the window is
 // exposed again (uncovered, mapped, restored from minimised) or when Invalidate asks as if that
-// had happened. The request is remembered and served by the next paint, which runs OnPaint and
-// then copies the surface, one surface pixel to one screen pixel.
+// had happened. The request is remembered and served by the next paint, which runs OnPaint
+// with the canvas clipped to the area asked for, so that only what was exposed is drawn anew,
+// and then copies the surface, one surface pixel to one screen pixel.
 
 #include <functional>
 
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/input.h"
+
+class QRegion;
 
 namespace platform {
 
@@ -33,11 +36,17 @@ class TPaintBox : public TControl {
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
 
-  // Requests a paint as the window system would: the next paint runs OnPaint.
+  // Requests a paint of the whole box as the window system would: the next paint runs
+  // OnPaint.
   void Invalidate();
 
  private:
+  friend class TForm;
   friend class detail::PaintBoxView;
+
+  // The window system asks for the part of the form's client area given to be painted anew;
+  // OnPaint runs with the canvas clipped to the part that lies on the box.
+  void Expose(const QRegion& clientArea);
 
   void Resized() override;
 

@@ -55,6 +55,14 @@ TColor FromQRgb(QRgb rgb) {
   return RgbColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+QRect ToQRect(const TRect& rect) {
+  return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+TRect FromQRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
 QFont ToQFont(const TFont& font) {
   const QString family = QString::fromStdString(font.Name);
   int pixelSize = DefaultPixelSize;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -18,6 +19,9 @@ namespace platform {
 QRgb ToQRgb(TColor colour);
 QColor ToQColor(TColor colour);
 TColor FromQRgb(QRgb rgb);
+// A rectangle's right and bottom edges lie outside it; a QRect's inside.
+QRect ToQRect(const TRect& rect);
+TRect FromQRect(const QRect& rect);
 
 // The Qt font for a font description; a positive height is met by the pixel size whose
 // ascent plus descent comes nearest to it.

@@ -295,6 +295,72 @@ TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
   }
 }
 
+// Pixels of the board that differ from the earlier picture outside the given area.
+int ChangedOutside(const std::vector<platform::TColor>& before, const QRect& area) {
+  const std::vector<platform::TColor> now = BoardPixels();
+  const int width = Form1->PaintBox1->Width();
+  int changed = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const QPoint at(static_cast<int>(i) % width, static_cast<int>(i) / width);
+    changed += !area.contains(at) && now[i] != before[i];
+  }
+  return changed;
+}
+
+QRect CellArea(int cell) {
+  const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
+  return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+// An expose repaints the exposed pixels plain and keeps every other one; an expose of the whole
+// window leaves every cell plain.
+TEST_F(MainWindowTest, AnExposeRepaintsOnlyWhatItUncoversOfTextsAndHighlight) {
+  PlayCells({14, 1});
+  AnalyseWhile([] {});
+  const platform::TRect below = game::CellRect(27);  // the corner where its text is written
+  const QRect exposed(below.Left - 4, below.Top - 4, 30, 24);
+  const std::vector<platform::TColor> analysed = BoardPixels();
+  ASSERT_GT(CountOnBoard(game::CellRect(27), clRed), 0);
+  ExposeBoard(exposed);
+  EXPECT_EQ(CountOnBoard(game::CellRect(27), clRed), 0) << "the exposed text is painted over";
+  EXPECT_EQ(ChangedOutside(analysed, exposed), 0);
+  EXPECT_GT(CountOnBoard(game::CellRect(26), clRed), 0);
+  // Beside the buttons, where their hints show, an expose meets no cell and changes nothing.
+  ExposeBoard({630, 690, 91, 23});
+  EXPECT_EQ(ChangedOutside(analysed, exposed), 0);
+
+  ExposeBoard(QRect(QPoint(-16, -8), Form1->Widget()->size()));
+  for (int cell = 2; cell <= 27; ++cell) {
+    if (cell == 14) continue;  // red with its own mark
+    EXPECT_EQ(CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0)
+        << "cell " << cell;
+  }
+
+  Click(Form1->newBtn);
+  PlayCells({1, 10, 2, 11, 3});
+  const int orange = CountOnBoard(game::CellRect(2), game::WinHighlight);
+  ASSERT_GT(orange, 0);
+  const std::vector<platform::TColor> won = BoardPixels();
+  ExposeBoard(CellArea(1));
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
+  EXPECT_EQ(ChangedOutside(won, CellArea(1)), 0);
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), orange);
+  ExposeBoard(QRect(QPoint(-16, -8), Form1->Widget()->size()));
+  for (int cell : {2, 3})
+    EXPECT_EQ(
+        CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), game::WinHighlight), 0);
+}
+
+TEST_F(MainWindowTest, AnExposeDuringTheAnalysisKeepsTheTextsAlreadyWritten) {
+  PlayCells({14, 1});
+  int textPixels = 0;
+  AnalyseWhile([&] {
+    ExposeBoard(CellArea(27));
+    textPixels = CountOnBoard(game::CellRect(2), clRed);  // the first reported cell
+  });
+  EXPECT_GT(textPixels, 0);
+}
+
 TEST_F(MainWindowTest, TheLogoOpensTheWebsiteInEveryState) {
   Click(Form1->Image2);
   PlayCells({1, 10, 2, 11, 3});

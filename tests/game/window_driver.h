@@ -2,11 +2,13 @@
 // Drives the real main window the way a user does, through Qt events on its widgets.
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <utility>
@@ -76,6 +78,24 @@ inline void TypeBackspace(bool autoRepeat = false,
                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, modifiers, "\b", autoRepeat);
   QApplication::sendEvent(game::Form1->Widget(), &press);
+}
+
+// The window system asks for part of the window again, given in paint-box pixels, as when a
+// hint or another window that lay on it goes away.
+inline void ExposeBoard(const QRect& area) {
+  const platform::TPaintBox& box = *game::Form1->PaintBox1;
+  QExposeEvent expose{QRegion(area.translated(box.Left(), box.Top()))};
+  QCoreApplication::sendEvent(game::Form1->Widget()->windowHandle(), &expose);
+  platform::Application->ProcessMessages();
+}
+
+inline std::vector<platform::TColor> BoardPixels() {
+  const platform::TCanvas& canvas = game::Form1->PaintBox1->Canvas;
+  std::vector<platform::TColor> pixels;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x)
+      pixels.push_back(canvas.Pixels(x, y));
+  return pixels;
 }
 
 inline std::string StatusText() {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -201,6 +203,60 @@ TEST(CanvasChanged, EveryDrawingCallReportsAnAreaCoveringWhatItPainted) {
   canvas.SetPixel(39, 39, clBlack);
   EXPECT_TRUE(covers({39, 39, 40, 40}));
   EXPECT_EQ(calls, 4);
+}
+
+// A clip of two separate rectangles, as an expose of two uncovered corners gives.
+TEST(CanvasClip, DrawingChangesOnlyThePixelsInsideTheClipUntilItIsCleared) {
+  const QRegion clip = QRegion(5, 5, 10, 10) + QRegion(22, 20, 8, 12);
+  const struct {
+    const char* name;
+    std::function<void(TCanvas&)> draw;
+  } calls[] = {
+      {"LineTo",
+       [](TCanvas& c) {
+         c.Pen = {clBlack, 3};
+         c.MoveTo(0, 8);
+         c.LineTo(40, 30);
+         c.MoveTo(25, 0);
+         c.LineTo(25, 40);
+       }},
+      {"FillRect",
+       [](TCanvas& c) {
+         c.Brush = {clBlack, bsSolid};
+         c.FillRect({0, 0, 40, 40});
+       }},
+      {"TextOut",
+       [](TCanvas& c) {
+         c.Brush = {clBlack, bsSolid};
+         c.Font.Height = 40;
+         c.TextOut(0, 0, "WWW");
+       }},
+      {"SetPixel",
+       [](TCanvas& c) {
+         for (int y = 0; y < 40; ++y)
+           for (int x = 0; x < 40; ++x)
+             c.SetPixel(x, y, clBlack);
+       }},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.name);
+    TCanvas canvas(40, 40, clWhite);
+    QRect reported;
+    canvas.Changed = [&](const TRect& area) {
+      reported |= QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
+    };
+    canvas.SetClip(clip);
+    call.draw(canvas);
+    const std::set<Pixel> painted = PixelsNotOf(canvas, clWhite);
+    EXPECT_FALSE(painted.empty());
+    for (const auto& [x, y] : painted)
+      EXPECT_TRUE(clip.contains(QPoint(x, y))) << x << ", " << y;
+    EXPECT_TRUE(clip.boundingRect().contains(reported)) << "only the clip is reported changed";
+
+    canvas.ClearClip();
+    call.draw(canvas);
+    EXPECT_GT(PixelsNotOf(canvas, clWhite).size(), painted.size());
+  }
 }
 
 }  // namespace

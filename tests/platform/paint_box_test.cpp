@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "platform/application.h"
@@ -44,6 +46,14 @@ class PaintBoxTest : public ::testing::Test {
 
   TColor ScreenAt(int x, int y) { return ColourAt(OnScreen(form_), 10 + x, 10 + y); }
 
+  // The window system asks for part of the client area again, as when a tool tip or another
+  // window that lay on it goes away.
+  void Expose(const QRect& clientArea) {
+    QExposeEvent expose{QRegion(clientArea)};
+    QCoreApplication::sendEvent(form_.Widget()->windowHandle(), &expose);
+    Application->ProcessMessages();
+  }
+
   TForm form_;
   TPaintBox* box_ = nullptr;
   int paints_ = 0;
@@ -75,6 +85,28 @@ TEST_F(PaintBoxTest, InvalidateRunsOnPaintLikeAnExpose) {
   Application->ProcessMessages();
   EXPECT_EQ(paints_, before + 1);
   EXPECT_EQ(ScreenAt(50, 20), clBlue);
+}
+
+TEST_F(PaintBoxTest, AnExposeRunsOnPaintClippedToTheExposedArea) {
+  ShowAndSettle();
+  DrawRedRow(20);
+  DrawRedRow(40);
+  Application->ProcessMessages();
+  const int before = paints_;
+  Expose({0, 10 + 35, 120, 10});  // rows 35 to 44 of the box
+  EXPECT_EQ(paints_, before + 1);
+  EXPECT_EQ(ScreenAt(50, 40), clBlue);
+  EXPECT_EQ(ScreenAt(50, 20), clRed) << "outside the exposed area";
+  EXPECT_EQ(box_->Canvas.Pixels(50, 20), clRed);
+
+  Expose({115, 0, 5, 80});  // beside the box
+  EXPECT_EQ(paints_, before + 1);
+
+  DrawRedRow(40);
+  Expose(form_.Widget()->rect());
+  EXPECT_EQ(paints_, before + 2);
+  EXPECT_EQ(ScreenAt(50, 20), clBlue);
+  EXPECT_EQ(ScreenAt(50, 40), clBlue);
 }
 
 TEST_F(PaintBoxTest, ShowingTheHiddenWindowAgainRunsOnPaint) {
