@@ -1,6 +1,5 @@
 // Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer.
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +16,7 @@ int main(int argc, char** argv) {
       command_line::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = command_line::AnswerWithoutWindow(commandLine))
     return *status;
-  if (!platform::DisplayAvailable()) {
-    std::fputs(
-        "terlino: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY to a "
-        "running one)\n",
-        stderr);
-    return 1;
-  }
-  platform::Application->Initialize(argc, argv);
+  platform::OpenDisplay(argc, argv, "terlino");
   platform::Application->SetApplicationName("terlino");
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

@@ -1,47 +1,101 @@
 #include "platform/display.h"
 
-#include <cctype>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/application.h"
 
 namespace platform {
 
 namespace {
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
+struct HeldMessage {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+
+// The messages Qt gives while it opens the display; they tell what failed if it gives up.
+struct Opening {
+  const char* program;
+  std::vector<HeldMessage> held;
+};
+
+Opening* CurrentOpening = nullptr;
+
+// The display a platform plugin connects to, as the user named it.
+std::string DisplayOf(const std::string& platformName) {
+  const char* variable = platformName == "xcb"                   ? "DISPLAY"
+                         : platformName.rfind("wayland", 0) == 0 ? "WAYLAND_DISPLAY"
+                                                                 : nullptr;
+  if (variable == nullptr) return "";
+  const char* value = std::getenv(variable);
+  if (value == nullptr || *value == '\0') return std::string(" (") + variable + " unset)";
+  return std::string(" on ") + variable + "=" + value;
 }
 
-bool WaylandReachable() {
-  const std::string display = Environment("WAYLAND_DISPLAY");
-  if (display.empty()) return false;
-  if (display.front() == '/') return std::filesystem::exists(display);
-  const std::string runtime = Environment("XDG_RUNTIME_DIR");
-  return !runtime.empty() && std::filesystem::exists(runtime + "/" + display);
-}
-
-// DISPLAY is [host]:number[.screen]; without a host, or with "unix", the server listens on a
-// local socket that exists while it runs. A remote server cannot be checked without connecting.
-bool X11Reachable() {
-  const std::string display = Environment("DISPLAY");
-  const auto colon = display.rfind(':');
-  if (colon == std::string::npos) return false;
-  const std::string host = display.substr(0, colon);
-  std::string number;
-  for (std::size_t i = colon + 1; i < display.size() && std::isdigit(display[i]); ++i) {
-    number += display[i];
+// Qt warns once for each platform it tried before it gives up; without such warnings the first
+// line of its own last word has to do.
+std::string WhatFailed(const std::vector<HeldMessage>& held, const QString& fatal) {
+  static const QRegularExpression tried(
+      R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re");
+  std::string failures;
+  for (const HeldMessage& message : held) {
+    const QRegularExpressionMatch match = tried.match(message.text);
+    if (!match.hasMatch()) continue;
+    const std::string name = match.captured(2).toStdString();
+    if (!failures.empty()) failures += "; ";
+    failures += match.captured(1) == "find" ? "the " + name + " platform is not installed"
+                                            : name + " could not start" + DisplayOf(name);
   }
-  if (number.empty()) return false;
-  if (!host.empty() && host != "unix") return true;
-  return std::filesystem::exists("/tmp/.X11-unix/X" + number);
+  return failures.empty() ? fatal.section('\n', 0, 0).toStdString() : failures;
+}
+
+[[noreturn]] void GiveUp(const Opening& opening, const std::string& what) {
+  const std::string line =
+      std::string(opening.program) + ": no display to open the window on: " + what + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  _exit(1);
+}
+
+// Qt aborts once this returns from a fatal message, so the process ends here.
+void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  Opening& opening = *CurrentOpening;
+  if (type == QtFatalMsg) GiveUp(opening, WhatFailed(opening.held, text));
+  opening.held.push_back(
+      {type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
 
-bool DisplayAvailable() {
-  return !Environment("QT_QPA_PLATFORM").empty() || WaylandReachable() || X11Reachable();
+void OpenDisplay(int& argc, char** argv, const char* program) {
+  Opening opening{program, {}};
+  CurrentOpening = &opening;
+  const QtMessageHandler previous = qInstallMessageHandler(HoldOrGiveUp);
+  Application->Initialize(argc, argv);
+  // A platform such as linuxfb starts without a screen and would abort at the first window.
+  if (QGuiApplication::screens().isEmpty()) {
+    GiveUp(opening, QGuiApplication::platformName().toStdString() + " has no screen");
+  }
+  qInstallMessageHandler(previous);
+  CurrentOpening = nullptr;
+  for (const HeldMessage& message : opening.held) {
+    const QMessageLogContext context(message.file, message.line, message.function,
+                                     message.category);
+    qt_message_output(message.type, context, message.text);
+  }
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
-// Whether a window system can be reached, asked before the Qt application is made, because Qt
-// aborts the program when it cannot open its platform.
+// Opening the window system's display, with one line instead of Qt's abort when it fails.
 
 namespace platform {
 
-// True when QT_QPA_PLATFORM names a platform (such as offscreen), when WAYLAND_DISPLAY names an
-// existing socket, or when DISPLAY names a local X server whose socket exists or a remote one.
-bool DisplayAvailable();
+// Makes the Qt application (Application->Initialize) on the window system's display. Qt gives
+// up inside that when no platform can start, whatever the cause: no display named, a server
+// that does not answer or lacks the screen asked for, a platform that is not installed. Then
+// one line on stderr, headed by program, names the platforms tried and their displays, and the
+// process ends with status 1, leaving no core file. Qt's messages from a start that succeeds
+// are passed on afterwards.
+void OpenDisplay(int& argc, char** argv, const char* program);
 
 }  // namespace platform

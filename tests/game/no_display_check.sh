@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the game where no window can open and expects what a user should see: status 1 and
+# one line on stderr that starts "terlino: no display" and names the display or platform that
+# failed; never Qt's abort.
+# usage: no_display_check.sh GAME CASE
+set -euo pipefail
+game=$1
+scratch=$(mktemp -d)
+server=
+cleanup() {
+  [ -z "$server" ] || kill "$server"
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+case $2 in
+  nothing) run=() want="xcb could not start (DISPLAY unset)" ;;
+  xcb-without-display) run=(QT_QPA_PLATFORM=xcb) want="xcb could not start (DISPLAY unset)" ;;
+  unreachable-server) run=(DISPLAY=localhost:99) want="DISPLAY=localhost:99" ;;
+  missing-screen)
+    # A running server that has screen 0 only.
+    Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/number" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
+    run=(DISPLAY=":$(cat "$scratch/number").7") want="DISPLAY=:$(cat "$scratch/number").7" ;;
+  wayland-without-compositor)
+    run=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$scratch") want="wayland" ;;
+  stale-wayland-socket)
+    # The socket of a compositor that has gone: it exists, but nobody listens.
+    perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die' \
+      "$scratch/wayland-1"
+    run=(XDG_RUNTIME_DIR="$scratch" WAYLAND_DISPLAY=wayland-1) want="wayland" ;;
+  *) echo "unknown case $2" >&2; exit 2 ;;
+esac
+
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${run[@]}" \
+  timeout 30 "$game" >"$scratch/out" 2>"$scratch/err" || status=$?
+cat "$scratch/err"
+[ "$status" -eq 1 ] || { echo "status $status, not 1" >&2; exit 1; }
+[ ! -s "$scratch/out" ] || { echo "something on stdout" >&2; exit 1; }
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || { echo "not one line on stderr" >&2; exit 1; }
+line=$(cat "$scratch/err")
+[[ $line == "terlino: no display"* && $line == *"$want"* ]] ||
+  { echo "the line does not name \"$want\"" >&2; exit 1; }
