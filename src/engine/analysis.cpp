@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
@@ -219,10 +220,26 @@ bool PlaceNextMove(Search& s) {
   return true;
 }
 
+// The analysis's precondition: Board holds the marks of the game's moves and nothing else, and
+// no line is complete.
+[[maybe_unused]] bool HoldsAGameUnderWay() {
+  CellContent marks[CellTotal + 1] = {};
+  for (int level = 1; level <= MoveCount; ++level) {
+    const CellIndex cell = PlyStack[level].cell;
+    if (cell < 1 || cell > CellTotal || marks[cell] != Empty) return false;
+    marks[cell] = PlayerOfLevel(level);
+  }
+  for (int c = 0; c <= CellTotal; ++c)
+    if (Board[c] != marks[c]) return false;
+  LineRecord line;
+  return !FindCompletedLine(line, 1) && !FindCompletedLine(line, 2);
+}
+
 }  // namespace
 
 void AnalysePosition(ReportOperation report) {
   if (MoveCount == PlyLimit) return;
+  assert(LineCount != 0 && HoldsAGameUnderWay());
   Search s = StartSearch(report);
   Running = true;
   for (;;) {
