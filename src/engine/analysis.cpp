@@ -6,6 +6,7 @@
 
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
+#include "engine/threat_tables.h"
 
 // The search is the plain loop of DescendPly / FindImmediateWin / PlaceFirstMove down and
 // AscendPly / PlaceNextMove up, with PlyStack as its stack. Three things make it fast:
@@ -26,10 +27,6 @@ std::uint8_t SearchPly;
 std::uint8_t RootPly;
 
 namespace {
-
-// For each cell c and each cell y sharing a line with c: the third cell of that line.
-CellMask ThirdCell[CellTotal + 1][CellTotal + 1];
-CellMask Partners[CellTotal + 1];
 
 // Per level k: the empty or occupied cells where the player of level k would complete a line.
 // Level k derives the set of level k + 1 when it opens: that set does not depend on its moves.
@@ -57,31 +54,6 @@ struct Search {
   ReportOperation report;
 };
 
-void BuildThreatTables() {
-  for (auto& row : ThirdCell)
-    for (CellMask& third : row)
-      third = 0;
-  for (CellMask& partners : Partners)
-    partners = 0;
-  for (int k = 1; k <= LineCount; ++k) {
-    const CellIndex cells[3] = {LineTable[k].first, LineTable[k].middle, LineTable[k].last};
-    for (int a = 0; a < 3; ++a) {
-      const CellIndex c = cells[a], y = cells[(a + 1) % 3], third = cells[(a + 2) % 3];
-      ThirdCell[c][y] = ThirdCell[y][c] = CellBit(third);
-      Partners[c] |= CellBit(y);
-      Partners[y] |= CellBit(c);
-    }
-  }
-}
-
-// The cells a mark on `cell` adds to the winning cells of a player who now holds `cells`.
-CellMask NewWinningCells(CellIndex cell, CellMask cells) {
-  CellMask wins = 0;
-  for (CellMask pair = cells & Partners[cell]; pair != 0; pair &= pair - 1)
-    wins |= ThirdCell[cell][LowestCell(pair)];
-  return wins;
-}
-
 CellMask WinningCellsOf(CellMask cells) {
   CellMask wins = 0;
   for (CellMask rest = cells; rest != 0; rest &= rest - 1)
@@ -108,7 +80,6 @@ void TakeMark(Search& s, CellIndex cell, Player player) {
 }
 
 Search StartSearch(ReportOperation report) {
-  BuildThreatTables();
   Search s{MoveCount, MoveCount + 1, {0, 0, 0}, 0, report};
   for (int c = 1; c <= CellTotal; ++c)
     if (Board[c] != Empty) PutMark(s, static_cast<CellIndex>(c), Board[c]);

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/threat_tables.h"
+
 namespace engine {
 
 CellContent Board[CellTotal + 1];
@@ -21,6 +23,7 @@ void BuildLineTable() {
                               static_cast<CellIndex>(j)};
     }
   }
+  BuildThreatTables();
 }
 
 void ResetBoard() {

@@ -49,7 +49,7 @@ extern std::uint8_t MoveCount;
 inline constexpr std::uint8_t CellClassTable[CellTotal] = {1, 2, 1, 3, 4, 3, 1, 2, 1, 5, 6, 5, 7, 0,
                                                            7, 5, 6, 5, 1, 2, 1, 3, 4, 3, 1, 2, 1};
 
-// The engine's private view of the lines, read by the analysis and by tests.
+// The engine's private view of the lines, read by the win test and by tests.
 extern LineRecord LineTable[LineRoom + 1];  // entries 1..LineCount
 extern std::uint8_t LineCount;
 
@@ -61,6 +61,7 @@ inline Player PlayerToMove() {
   return PlayerOfLevel(MoveCount + 1);
 }
 
+// Builds the lines and, from them, the analysis's tables of the cells that complete a line.
 void BuildLineTable();
 void ResetBoard();
 // Precondition: MoveCount < 27 and cell is an empty cell 1..27.
