@@ -1,7 +1,6 @@
 #include "engine/analysis.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
 
 #include "engine/cell_bits.h"
@@ -138,7 +137,7 @@ CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const CellMask block = (threats & (threats - 1)) == 0 ? threats & candidates : 0;
   const CellMask lost = block ? candidates & (block - 1) : candidates;
   if (lost != 0) {
-    Levels += static_cast<unsigned>(std::popcount(lost));
+    Levels += static_cast<unsigned>(CellCount(lost));
     const MoveValue beta = k + 1 >= PlyLimit - 1 ? Draw : ChildBoundOf[PlyStack[k].alpha];
     PlyStack[k + 1] = {0, WinNow, beta == WinNow ? WinOnMoveThree : beta};
     // A level that runs out of moves keeps the last one it tried.

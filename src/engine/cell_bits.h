@@ -24,5 +24,13 @@ constexpr CellIndex HighestCell(CellMask mask) {
 constexpr CellMask CellsAbove(int cell) {
   return AllCells & ~((CellBit(cell) << 1) - 1);
 }
+// The number of cells in a mask, by adding bits in ever wider fields. std::popcount is a library
+// call on the baseline x86-64 target; this stays a few inline instructions on every processor.
+constexpr int CellCount(CellMask mask) {
+  mask -= (mask >> 1) & 0x55555555u;
+  mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+  mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((mask * 0x01010101u) >> 24);
+}
 
 }  // namespace engine
