@@ -2,23 +2,28 @@
 
 #include <array>
 #include <cassert>
+#include <utility>
 
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
 #include "engine/threat_tables.h"
 
 // The search is the plain loop of DescendPly / FindImmediateWin / PlaceFirstMove down and
-// AscendPly / PlaceNextMove up, with PlyStack as its stack. Three things make it fast:
+// AscendPly / PlaceNextMove up, with PlyStack as its stack. Four things make it fast:
 // - The immediate-win test does not put a mark on every empty cell and scan the line table.
 //   Each level keeps the set of cells that would complete a line for its player. That set only
-//   grows as the player adds marks, so a level derives it from the one two levels down (the same
+//   grows as the player adds marks, so it is derived from the set two levels down (the same
 //   player's previous turn) by looking at the lines through that turn's move.
 // - The position lives in bit masks held by the search. Board is written only around a report,
 //   the one moment the outside can see it, so the hot loop never stores a byte that could alias
 //   the search's own state.
 // - A move after which the opponent can complete a line at once opens a level that ends on its
 //   immediate-win test with value 1, which never raises the mover's alpha. The move generators
-//   count such levels without opening them, leaving the counts and the leftovers as they were.
+//   count such levels without opening them, leaving the counts and the leftovers as they were;
+//   at the root they report the move as lost at once.
+// - A level needs its opponent's winning cells only to choose its moves, so a level that ends
+//   before its first move (an immediate win, or a window that is already empty) never derives
+//   them.
 
 namespace engine {
 
@@ -28,7 +33,8 @@ std::uint8_t RootPly;
 namespace {
 
 // Per level k: the empty or occupied cells where the player of level k would complete a line.
-// Level k derives the set of level k + 1 when it opens: that set does not depend on its moves.
+// Level k derives the set of level k + 1 when it places its first move, which the set does not
+// depend on; the root's and the next level's sets are built from the game's marks.
 CellMask WinningCells[PlyLimit + 1];
 std::uint64_t Levels;
 bool Running;
@@ -43,56 +49,59 @@ constexpr std::array<MoveValue, WinNow + 1> Tabulate() {
 constexpr auto BackedUp = Tabulate<BackUpValue>();
 constexpr auto ChildBoundOf = Tabulate<ChildBound>();
 
-// The search's working state. It lives in AnalysePosition's frame, so that the compiler can
-// keep it in registers across the loop; SearchPly follows `ply` whenever a report is due.
+// The search's working state. It lives in AnalysePosition's frame and nothing outside can reach
+// it, so the compiler keeps it in registers across the loop; SearchPly and the level count follow
+// it only when a report is due and at the end.
 struct Search {
   int ply;
   int root;
-  CellMask cells[3];  // indexed by Player
-  CellMask occupied;
+  CellMask mine;    // the marks of the player of level `ply`
+  CellMask theirs;  // the marks of the other player
+  std::uint64_t levels;
   ReportOperation report;
 };
 
+CellMask EmptyCells(const Search& s) {
+  return AllCells & ~(s.mine | s.theirs);
+}
+
+// The cells where a player who holds `cells` completes a line, each pair of marks seen once.
 CellMask WinningCellsOf(CellMask cells) {
   CellMask wins = 0;
-  for (CellMask rest = cells; rest != 0; rest &= rest - 1)
-    wins |= NewWinningCells(LowestCell(rest), cells);
+  for (CellMask rest = cells; rest != 0; rest &= rest - 1) {
+    const CellIndex cell = LowestCell(rest);
+    wins |= NewWinningCells(cell, cells & CellsAbove(cell));
+  }
   return wins;
 }
 
 // The outside sees the position with the mover's mark on the reported cell.
 void Report(Search& s, CellIndex cell, MoveValue value) {
   SearchPly = static_cast<std::uint8_t>(s.ply);
+  Levels = s.levels;
   Board[cell] = PlayerOfLevel(s.root);
   s.report(cell, value);
   Board[cell] = Empty;
 }
 
-void PutMark(Search& s, CellIndex cell, Player player) {
-  s.cells[player] |= CellBit(cell);
-  s.occupied |= CellBit(cell);
-}
-
-void TakeMark(Search& s, CellIndex cell, Player player) {
-  s.cells[player] &= ~CellBit(cell);
-  s.occupied &= ~CellBit(cell);
-}
-
 Search StartSearch(ReportOperation report) {
-  Search s{MoveCount, MoveCount + 1, {0, 0, 0}, 0, report};
-  for (int c = 1; c <= CellTotal; ++c)
-    if (Board[c] != Empty) PutMark(s, static_cast<CellIndex>(c), Board[c]);
-  const Player mover = PlayerOfLevel(s.root);
-  WinningCells[s.root] = WinningCellsOf(s.cells[mover]);
-  if (s.root < PlyLimit) WinningCells[s.root + 1] = WinningCellsOf(s.cells[3 - mover]);
-  Levels = 0;
-  RootPly = static_cast<std::uint8_t>(s.root);
-  return s;
+  const int root = MoveCount + 1;
+  CellMask cells[3] = {0, 0, 0};  // indexed by Player
+  for (int level = 1; level <= MoveCount; ++level)
+    cells[PlayerOfLevel(level)] |= CellBit(PlyStack[level].cell);
+  const Player mover = PlayerOfLevel(root);
+  WinningCells[root] = WinningCellsOf(cells[mover]);
+  if (root < PlyLimit) WinningCells[root + 1] = WinningCellsOf(cells[3 - mover]);
+  RootPly = static_cast<std::uint8_t>(root);
+  Running = true;
+  // The search starts below the root, at the level of the game's last move.
+  return {MoveCount, root, cells[3 - mover], cells[mover], 0, report};
 }
 
 bool DescendPly(Search& s) {
   if (s.ply >= PlyLimit) return false;
   const int k = ++s.ply;
+  std::swap(s.mine, s.theirs);
   PlyRecord& level = PlyStack[k];
   level.cell = 0;
   if (k == s.root) {
@@ -102,42 +111,38 @@ bool DescendPly(Search& s) {
     const PlyRecord& parent = PlyStack[k - 1];
     level.beta = k >= PlyLimit - 1 ? Draw : ChildBoundOf[parent.alpha];
     level.alpha = ChildBoundOf[parent.beta];
-    if (k < PlyLimit) {
-      const Player next = PlayerOfLevel(k + 1);
-      WinningCells[k + 1] =
-          WinningCells[k - 1] | NewWinningCells(PlyStack[k - 1].cell, s.cells[next]);
-    }
   }
-  ++Levels;
+  ++s.levels;
   return true;
 }
 
 void FindImmediateWin(Search& s) {
   const int k = s.ply;
-  const CellMask wins = WinningCells[k] & ~s.occupied & AllCells;
+  const CellMask wins = WinningCells[k] & EmptyCells(s);
   if (wins == 0) return;
-  if (k != s.root) {
-    PlyStack[k].alpha = WinNow;
-    return;
-  }
-  for (CellMask rest = wins; rest != 0; rest &= rest - 1) {
-    Report(s, LowestCell(rest), WinNow);
-    PlyStack[k].alpha = WinNow;
-  }
+  if (k == s.root)
+    for (CellMask rest = wins; rest != 0; rest &= rest - 1)
+      Report(s, LowestCell(rest), WinNow);
+  PlyStack[k].alpha = WinNow;
 }
 
 // The candidate moves of level k from the next one that needs a search on, or 0 when none does;
 // the moves before it lose at once to a reply and are counted as the levels they would open.
-CellMask SkipLostMoves(Search& s, CellMask candidates) {
+// It runs at nearly every level: as a call, with the search's state in memory, it cost a quarter
+// of the search's instructions.
+[[gnu::always_inline]] inline CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const int k = s.ply;
-  if (k == s.root || k == PlyLimit) return candidates;
-  const CellMask threats = WinningCells[k + 1] & ~s.occupied & AllCells;
+  if (k == PlyLimit) return candidates;
+  const CellMask threats = WinningCells[k + 1] & EmptyCells(s);
   if (threats == 0) return candidates;
   // With one threat only the move that blocks it is not lost; with two every move is.
   const CellMask block = (threats & (threats - 1)) == 0 ? threats & candidates : 0;
   const CellMask lost = block ? candidates & (block - 1) : candidates;
   if (lost != 0) {
-    Levels += static_cast<unsigned>(CellCount(lost));
+    s.levels += static_cast<unsigned>(CellCount(lost));
+    if (k == s.root)
+      for (CellMask rest = lost; rest != 0; rest &= rest - 1)
+        Report(s, LowestCell(rest), BackedUp[WinNow]);
     const MoveValue beta = k + 1 >= PlyLimit - 1 ? Draw : ChildBoundOf[PlyStack[k].alpha];
     PlyStack[k + 1] = {0, WinNow, beta == WinNow ? WinOnMoveThree : beta};
     // A level that runs out of moves keeps the last one it tried.
@@ -146,26 +151,35 @@ CellMask SkipLostMoves(Search& s, CellMask candidates) {
   return block;
 }
 
+// Puts the mark of level `ply` on the first of the candidates that needs a search.
+[[gnu::always_inline]] inline bool PlaceMoveFrom(Search& s, CellMask candidates) {
+  const CellMask next = SkipLostMoves(s, candidates);
+  if (next == 0) return false;
+  const CellIndex cell = LowestCell(next);
+  PlyStack[s.ply].cell = cell;
+  s.mine |= CellBit(cell);
+  return true;
+}
+
 bool PlaceFirstMove(Search& s) {
   const int k = s.ply;
   PlyRecord& level = PlyStack[k];
   // Once no immediate win exists, a win on move 3 is the best this level can get.
   if (level.beta == WinNow) level.beta = WinOnMoveThree;
   if (level.alpha >= level.beta) return false;
-  const CellMask next = SkipLostMoves(s, ~s.occupied & AllCells);
-  if (next == 0) return false;
-  level.cell = LowestCell(next);
-  PutMark(s, level.cell, PlayerOfLevel(k));
-  return true;
+  if (k != s.root && k < PlyLimit)
+    WinningCells[k + 1] = WinningCells[k - 1] | NewWinningCells(PlyStack[k - 1].cell, s.theirs);
+  return PlaceMoveFrom(s, EmptyCells(s));
 }
 
 bool AscendPly(Search& s) {
   for (;;) {
     const int k = s.ply;
-    TakeMark(s, PlyStack[k].cell, PlayerOfLevel(k));
+    s.mine &= ~CellBit(PlyStack[k].cell);
     if (k <= s.root) return false;
     const MoveValue value = BackedUp[PlyStack[k].alpha];
     const int j = --s.ply;
+    std::swap(s.mine, s.theirs);
     PlyRecord& parent = PlyStack[j];
     if (j == s.root) {
       Report(s, parent.cell, value);
@@ -179,15 +193,9 @@ bool AscendPly(Search& s) {
 }
 
 bool PlaceNextMove(Search& s) {
-  const int k = s.ply;
-  PlyRecord& level = PlyStack[k];
-  const Player player = PlayerOfLevel(k);
-  TakeMark(s, level.cell, player);
-  const CellMask next = SkipLostMoves(s, ~s.occupied & CellsAbove(level.cell));
-  if (next == 0) return false;
-  level.cell = LowestCell(next);
-  PutMark(s, level.cell, player);
-  return true;
+  const CellIndex cell = PlyStack[s.ply].cell;
+  s.mine &= ~CellBit(cell);
+  return PlaceMoveFrom(s, EmptyCells(s) & CellsAbove(cell));
 }
 
 // The analysis's precondition: Board holds the marks of the game's moves and nothing else, and
@@ -211,7 +219,6 @@ void AnalysePosition(ReportOperation report) {
   if (MoveCount == PlyLimit) return;
   assert(LineCount != 0 && HoldsAGameUnderWay());
   Search s = StartSearch(report);
-  Running = true;
   for (;;) {
     while (DescendPly(s)) {
       FindImmediateWin(s);
@@ -220,6 +227,7 @@ void AnalysePosition(ReportOperation report) {
     do {
       if (!AscendPly(s)) {
         SearchPly = static_cast<std::uint8_t>(s.ply);
+        Levels = s.levels;
         Running = false;
         return;
       }
