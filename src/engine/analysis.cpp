@@ -48,6 +48,12 @@ constexpr std::array<MoveValue, WinNow + 1> Tabulate() {
 }
 constexpr auto BackedUp = Tabulate<BackUpValue>();
 constexpr auto ChildBoundOf = Tabulate<ChildBound>();
+// The beta of a child level once its immediate-win test has failed (see PlaceFirstMove).
+constexpr MoveValue ChildBetaAfterTest(MoveValue alpha) {
+  const MoveValue beta = ChildBound(alpha);
+  return beta == WinNow ? WinOnMoveThree : beta;
+}
+constexpr auto ChildBetaOf = Tabulate<ChildBetaAfterTest>();
 
 // The search's working state. It lives in AnalysePosition's frame and nothing outside can reach
 // it, so the compiler keeps it in registers across the loop; SearchPly and the level count follow
@@ -143,8 +149,8 @@ void FindImmediateWin(Search& s) {
     if (k == s.root)
       for (CellMask rest = lost; rest != 0; rest &= rest - 1)
         Report(s, LowestCell(rest), BackedUp[WinNow]);
-    const MoveValue beta = k + 1 >= PlyLimit - 1 ? Draw : ChildBoundOf[PlyStack[k].alpha];
-    PlyStack[k + 1] = {0, WinNow, beta == WinNow ? WinOnMoveThree : beta};
+    const MoveValue beta = k + 1 >= PlyLimit - 1 ? Draw : ChildBetaOf[PlyStack[k].alpha];
+    PlyStack[k + 1] = {0, WinNow, beta};
     // A level that runs out of moves keeps the last one it tried.
     if (block == 0) PlyStack[k].cell = HighestCell(lost);
   }
