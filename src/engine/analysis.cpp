@@ -110,25 +110,32 @@ bool DescendPly(Search& s) {
   std::swap(s.mine, s.theirs);
   PlyRecord& level = PlyStack[k];
   level.cell = 0;
+  // Each level gets the beta it holds once its immediate-win test has failed, at once: above the
+  // root that test never finds a win, and at the root a win ends the level whatever beta says.
   if (k == s.root) {
-    level.beta = WinNow;
+    level.beta = WinOnMoveThree;
     level.alpha = LossNow;
   } else {
     const PlyRecord& parent = PlyStack[k - 1];
-    level.beta = k >= PlyLimit - 1 ? Draw : ChildBoundOf[parent.alpha];
+    level.beta = k >= PlyLimit - 1 ? Draw : ChildBetaOf[parent.alpha];
     level.alpha = ChildBoundOf[parent.beta];
   }
   ++s.levels;
   return true;
 }
 
+// Above the root a level is opened only for a move that leaves its player no line to complete
+// (SkipLostMoves), so only the root can find an immediate win.
 void FindImmediateWin(Search& s) {
   const int k = s.ply;
   const CellMask wins = WinningCells[k] & EmptyCells(s);
+  if (k != s.root) {
+    assert(wins == 0);
+    return;
+  }
   if (wins == 0) return;
-  if (k == s.root)
-    for (CellMask rest = wins; rest != 0; rest &= rest - 1)
-      Report(s, LowestCell(rest), WinNow);
+  for (CellMask rest = wins; rest != 0; rest &= rest - 1)
+    Report(s, LowestCell(rest), WinNow);
   PlyStack[k].alpha = WinNow;
 }
 
@@ -139,11 +146,13 @@ void FindImmediateWin(Search& s) {
 [[gnu::always_inline]] inline CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const int k = s.ply;
   if (k == PlyLimit) return candidates;
+  // Computed without branches: whether the opponent has none, one or two threats is what the
+  // processor would guess wrong most often.
   const CellMask threats = WinningCells[k + 1] & EmptyCells(s);
-  if (threats == 0) return candidates;
+  const CellMask anyThreat = threats == 0 ? 0 : ~CellMask{0};
   // With one threat only the move that blocks it is not lost; with two every move is.
   const CellMask block = (threats & (threats - 1)) == 0 ? threats & candidates : 0;
-  const CellMask lost = block ? candidates & (block - 1) : candidates;
+  const CellMask lost = candidates & (block - 1) & anyThreat;
   if (lost != 0) {
     s.levels += static_cast<unsigned>(CellCount(lost));
     if (k == s.root)
@@ -154,7 +163,7 @@ void FindImmediateWin(Search& s) {
     // A level that runs out of moves keeps the last one it tried.
     if (block == 0) PlyStack[k].cell = HighestCell(lost);
   }
-  return block;
+  return anyThreat ? block : candidates;
 }
 
 // Puts the mark of level `ply` on the first of the candidates that needs a search.
@@ -169,9 +178,7 @@ void FindImmediateWin(Search& s) {
 
 bool PlaceFirstMove(Search& s) {
   const int k = s.ply;
-  PlyRecord& level = PlyStack[k];
-  // Once no immediate win exists, a win on move 3 is the best this level can get.
-  if (level.beta == WinNow) level.beta = WinOnMoveThree;
+  const PlyRecord& level = PlyStack[k];
   if (level.alpha >= level.beta) return false;
   if (k != s.root && k < PlyLimit)
     WinningCells[k + 1] = WinningCells[k - 1] | NewWinningCells(PlyStack[k - 1].cell, s.theirs);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-CellMask ThirdCell[CellTotal + 1][CellTotal + 1];
+CellMask ThirdCell[CellTotal + 1][NoCell + 1];
 CellMask Partners[CellTotal + 1];
 
 void BuildThreatTables() {
