@@ -33,9 +33,9 @@ std::uint8_t RootPly;
 namespace {
 
 // Per level k: the empty or occupied cells where the player of level k would complete a line.
-// Level k derives the set of level k + 1 when it places its first move, which the set does not
-// depend on; the root's and the next level's sets are built from the game's marks.
-CellMask WinningCells[PlyLimit + 1];
+// Each move of level k derives the set of level k + 2; the root's and the next level's sets are
+// built from the game's marks. Room for the set two levels above the last.
+CellMask WinningCells[PlyLimit + 3];
 std::uint64_t Levels;
 bool Running;
 
@@ -166,22 +166,53 @@ void FindImmediateWin(Search& s) {
   return anyThreat ? block : candidates;
 }
 
-// Puts the mark of level `ply` on the first of the candidates that needs a search.
+// Settles the reply's level of level k's move without opening it: the level as it would be left,
+// the levels it counts, and the value it hands back, which cuts level k off.
+void SettleReply(Search& s, PlyRecord reply, int levels) {
+  const int k = s.ply;
+  PlyStack[k + 1] = reply;
+  s.levels += static_cast<unsigned>(levels);
+  PlyRecord& level = PlyStack[k];
+  level.alpha = BackedUp[reply.alpha];
+  assert(level.alpha >= level.beta);
+}
+
+// Puts the mark of level k on the first of the candidates that needs a search; false when the
+// level has no such move left or that move cuts it off at once.
+//
+// The reply's level has no immediate win (the move is not lost). If its window is already empty,
+// or if the mover now holds two open lines so that every reply loses at once, that level ends as
+// soon as it opens with its alpha unchanged, which hands back exactly level k's beta. Such a
+// reply is settled here; at the root it is searched, since its value is reported.
 [[gnu::always_inline]] inline bool PlaceMoveFrom(Search& s, CellMask candidates) {
+  const int k = s.ply;
   const CellMask next = SkipLostMoves(s, candidates);
   if (next == 0) return false;
   const CellIndex cell = LowestCell(next);
-  PlyStack[s.ply].cell = cell;
+  PlyRecord& level = PlyStack[k];
+  level.cell = cell;
+  const MoveValue replyAlpha = ChildBoundOf[level.beta];
+  const MoveValue replyBeta = k + 1 >= PlyLimit - 1 ? Draw : ChildBetaOf[level.alpha];
+  if (k != s.root && replyAlpha >= replyBeta) {
+    SettleReply(s, {0, replyAlpha, replyBeta}, 1);
+    return false;
+  }
   s.mine |= CellBit(cell);
-  return true;
+  // The mover's winning cells after this move, for the reply's level to test its moves against.
+  const CellMask wins = WinningCells[k] | NewWinningCells(cell, s.mine);
+  WinningCells[k + 2] = wins;
+  const CellMask empty = EmptyCells(s);
+  const CellMask threats = wins & empty;
+  if (k == s.root || k + 1 >= PlyLimit || (threats & (threats - 1)) == 0) return true;
+  const MoveValue lostBeta = k + 2 >= PlyLimit - 1 ? Draw : ChildBetaOf[replyAlpha];
+  PlyStack[k + 2] = {0, WinNow, lostBeta};
+  SettleReply(s, {HighestCell(empty), replyAlpha, replyBeta}, 1 + CellCount(empty));
+  return false;
 }
 
 bool PlaceFirstMove(Search& s) {
-  const int k = s.ply;
-  const PlyRecord& level = PlyStack[k];
+  const PlyRecord& level = PlyStack[s.ply];
   if (level.alpha >= level.beta) return false;
-  if (k != s.root && k < PlyLimit)
-    WinningCells[k + 1] = WinningCells[k - 1] | NewWinningCells(PlyStack[k - 1].cell, s.theirs);
   return PlaceMoveFrom(s, EmptyCells(s));
 }
 
