@@ -21,9 +21,9 @@
 //   immediate-win test with value 1, which never raises the mover's alpha. The move generators
 //   count such levels without opening them, leaving the counts and the leftovers as they were;
 //   at the root they report the move as lost at once.
-// - A level needs its opponent's winning cells only to choose its moves, so a level that ends
-//   before its first move (an immediate win, or a window that is already empty) never derives
-//   them.
+// - A reply whose level would end as soon as it opened (its window already empty, or the mover
+//   now holding two open lines) is settled by the move that leads to it, with the value, the
+//   counts and the leftovers that level would have left.
 
 namespace engine {
 
@@ -48,7 +48,8 @@ constexpr std::array<MoveValue, WinNow + 1> Tabulate() {
 }
 constexpr auto BackedUp = Tabulate<BackUpValue>();
 constexpr auto ChildBoundOf = Tabulate<ChildBound>();
-// The beta of a child level once its immediate-win test has failed (see PlaceFirstMove).
+// The beta of a child level once its immediate-win test has failed: a win on move 3 is then the
+// best it can get.
 constexpr MoveValue ChildBetaAfterTest(MoveValue alpha) {
   const MoveValue beta = ChildBound(alpha);
   return beta == WinNow ? WinOnMoveThree : beta;
@@ -146,8 +147,6 @@ void FindImmediateWin(Search& s) {
 [[gnu::always_inline]] inline CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const int k = s.ply;
   if (k == PlyLimit) return candidates;
-  // Computed without branches: whether the opponent has none, one or two threats is what the
-  // processor would guess wrong most often.
   const CellMask threats = WinningCells[k + 1] & EmptyCells(s);
   const CellMask anyThreat = threats == 0 ? 0 : ~CellMask{0};
   // With one threat only the move that blocks it is not lost; with two every move is.
