@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QExposeEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/native_events.h"
 #include "platform/paint_box.h"
 #include "platform/qt_bridge.h"
 
@@ -45,9 +48,22 @@ namespace detail {
 
 // The window and its client area. Besides the form's events it watches its native window for
 // exposes, which are the window system's paint requests for the paint boxes.
-class FormView final : public QWidget {
+class FormView final : public QWidget, public QAbstractNativeEventFilter {
  public:
-  explicit FormView(TForm& form) : form_(form) {}
+  explicit FormView(TForm& form) : form_(form) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  // Another client can destroy the window (xdotool windowclose, a window manager's kill) and
+  // Qt takes no notice; the form then closes as by its close box, or the program would run on
+  // without a window.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    const std::optional<WId> destroyed = DestroyedNativeWindow(eventType, message);
+    if (destroyed && *destroyed == internalWinId()) {
+      QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+  }
 
   // True when the handler swallowed the key by setting the character to 0.
   bool DeliverKeyPress(QKeyEvent& event) {

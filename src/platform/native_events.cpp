@@ -1,0 +1,23 @@
+#include "platform/native_events.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+// The top bit of an event's type marks one sent by another client.
+constexpr std::uint8_t SentByClient = 0x80;
+
+}  // namespace
+
+std::optional<WId> DestroyedNativeWindow(const QByteArray& eventType, const void* message) {
+  if (eventType != "xcb_generic_event_t") return std::nullopt;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~SentByClient) != XCB_DESTROY_NOTIFY) return std::nullopt;
+  return static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+}
+
+}  // namespace platform
