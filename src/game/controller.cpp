@@ -1,8 +1,9 @@
 #include "game/controller.h"
 
+#include <utility>
+
 #include "engine/analysis.h"
 #include "game/board_view.h"
-#include "game/main_window.h"
 #include "game/players.h"
 
 namespace game {
@@ -11,6 +12,12 @@ namespace {
 using engine::Board;
 using engine::MoveCount;
 using engine::PlyStack;
+
+ControllerSinks Sinks;
+
+void SetBoardCursor(platform::TCursor cursor) {
+  if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
+}
 
 // A player's mark letter followed by one of the status texts.
 std::string MarkAnd(engine::Player player, const char* text) {
@@ -31,7 +38,7 @@ void PlaceMark() {
   DrawCell(HoverCell, BoardBackground);
   PlyStack[MoveCount].cell = HoverCell;
   HoverCell = NoHoverAfterMove;
-  Form1->PaintBox1->SetCursor(platform::crArrow);
+  SetBoardCursor(platform::crArrow);
   std::string text;
   engine::LineRecord line{};
   if (engine::FindCompletedLine(line, player)) {
@@ -97,6 +104,10 @@ constexpr Dispatch DispatchTable[] = {
 
 }  // namespace
 
+void AttachControllerSinks(ControllerSinks sinks) {
+  Sinks = std::move(sinks);
+}
+
 void ExecuteCommand(std::uint8_t command) {
   if (command >= std::size(DispatchTable)) return;
   const Dispatch& entry = DispatchTable[command];
@@ -109,8 +120,14 @@ void ShowTurnMessage() {
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {
-  Form1->msgtext->SetFontColor(colour);
-  Form1->msgtext->SetCaption(text);
+  if (Sinks.StatusLine) Sinks.StatusLine(text, colour);
+}
+
+void TrackHover(engine::CellIndex cell) {
+  if (GameState != AwaitingMove || cell == HoverCell) return;
+  const bool free = cell != 0 && Board[cell] == engine::Empty;
+  SetBoardCursor(free ? platform::crHandPoint : platform::crArrow);
+  HoverCell = cell;
 }
 
 }  // namespace game

@@ -3,10 +3,12 @@
 // carries out the accepted ones and writes the status line.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/board.h"
 #include "platform/colours.h"
+#include "platform/cursors.h"
 
 namespace game {
 
@@ -30,10 +32,21 @@ inline engine::CellIndex HoverCell = 0;
 using controller_state::GameState;
 using controller_state::HoverCell;
 
+// What the controller writes on besides the board, handed over once by the window when it
+// starts, as the board view receives its canvas. Until then nothing is written.
+struct ControllerSinks {
+  std::function<void(const std::string& text, platform::TColor colour)> StatusLine;
+  std::function<void(platform::TCursor cursor)> BoardCursor;
+};
+void AttachControllerSinks(ControllerSinks sinks);
+
 // The one entry for commands; a command the state does not accept has no effect whatever.
 void ExecuteCommand(std::uint8_t command);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
+// The mouse is over cell (0 for none) while a move is awaited: on entering another cell the
+// board shows the hand over an empty cell and the arrow elsewhere. Idle in every other state.
+void TrackHover(engine::CellIndex cell);
 
 inline constexpr char TurnText[] = "  aan zet";
 inline constexpr char WinText[] = " wint. ";

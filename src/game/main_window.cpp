@@ -1,6 +1,7 @@
 #include "game/main_window.h"
 
 #include <cstdint>
+#include <string>
 
 #include "engine/board.h"
 #include "game/bevel.h"
@@ -94,6 +95,11 @@ void TForm1::FormCreate() {
   HoverCell = 0;
   PaintBox1->SetCursor(platform::crArrow);
   AttachBoardCanvas(&PaintBox1->Canvas);
+  AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
+                           msgtext->SetFontColor(colour);
+                           msgtext->SetCaption(text);
+                         },
+                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); }});
   GameState = AwaitingMove;
   ShowTurnMessage();
 }
@@ -118,13 +124,7 @@ void TForm1::PaintBox1Paint() {
 
 // Positions left of or above the box arrive as large unsigned values and so lie in no cell.
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
-  if (GameState != AwaitingMove) return;
-  const engine::CellIndex cell =
-      CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
-  if (cell == HoverCell) return;
-  const bool free = cell != 0 && engine::Board[cell] == engine::Empty;
-  PaintBox1->SetCursor(free ? platform::crHandPoint : platform::crArrow);
-  HoverCell = cell;
+  TrackHover(CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)));
 }
 
 void TForm1::PaintBox1MouseDown(platform::TMouseButton, platform::TShiftState, int, int) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the board's paint box, the status line, the three picture buttons and the
-// maker's logo. It turns input into commands and keeps the board cursor in step with the cell
-// under the mouse; the game itself is decided by the controller.
+// maker's logo. It turns input into commands and tells the controller which cell is under the
+// mouse, and it hands the controller the status line and the board cursor at start-up; the
+// game itself is decided by the controller.
 
 #include "build_settings.h"
 #include "platform/form.h"
