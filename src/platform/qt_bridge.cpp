@@ -18,30 +18,57 @@ QFont FontOfPixelSize(const QString& family, int pixelSize) {
   return font;
 }
 
-// The pixel size whose character cell (ascent + descent) is nearest to cellHeight; on a tie
-// the smaller size. The cell grows with the size, so the walk stops once it is too tall.
+// The character cell (ascent + descent) of each pixel size asked for, kept for the process: each
+// new size costs a font match.
+int CellOfPixelSize(const QString& family, int pixelSize) {
+  static std::map<std::pair<QString, int>, int> known;
+  const auto key = std::make_pair(family, pixelSize);
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  const QFontMetrics metrics(FontOfPixelSize(family, pixelSize));
+  const int cell = metrics.ascent() + metrics.descent();
+  known.emplace(key, cell);
+  return cell;
+}
+
+// The smallest size in [low, high] whose cell is at least minimumCell, or high + 1 if none is;
+// the cell grows with the size, so a bisection finds it.
+int SmallestSizeReaching(const QString& family, int minimumCell, int low, int high) {
+  ++high;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (CellOfPixelSize(family, middle) >= minimumCell)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return low;
+}
+
+}  // namespace
+
+// Sizes below the first one whose cell reaches cellHeight fall short of it, and the nearest of
+// them is the smallest size with the tallest of their cells.
 int PixelSizeForCell(const QString& family, int cellHeight) {
   static std::map<std::pair<QString, int>, int> known;
   const auto key = std::make_pair(family, cellHeight);
   if (auto found = known.find(key); found != known.end()) return found->second;
 
+  const int reaching = SmallestSizeReaching(family, cellHeight, 1, cellHeight);
   int best = 1;
   int bestError = cellHeight;
-  for (int size = 1; size <= cellHeight; ++size) {
-    const QFontMetrics metrics(FontOfPixelSize(family, size));
-    const int cell = metrics.ascent() + metrics.descent();
-    const int error = std::abs(cell - cellHeight);
-    if (error < bestError) {
+  if (reaching > 1) {
+    const int tallestShort = CellOfPixelSize(family, reaching - 1);
+    const int size = SmallestSizeReaching(family, tallestShort, 1, reaching - 1);
+    if (cellHeight - tallestShort < bestError) {
       best = size;
-      bestError = error;
+      bestError = cellHeight - tallestShort;
     }
-    if (cell >= cellHeight) break;
   }
+  if (reaching <= cellHeight && CellOfPixelSize(family, reaching) - cellHeight < bestError)
+    best = reaching;
   known.emplace(key, best);
   return best;
 }
-
-}  // namespace
 
 QRgb ToQRgb(TColor colour) {
   return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));

@@ -26,6 +26,9 @@ TRect FromQRect(const QRect& rect);
 // The Qt font for a font description; a positive height is met by the pixel size whose
 // ascent plus descent comes nearest to it.
 QFont ToQFont(const TFont& font);
+// That pixel size: of the sizes 1..cellHeight the one whose cell (ascent + descent) is nearest
+// to cellHeight, the smaller one on a tie.
+int PixelSizeForCell(const QString& family, int cellHeight);
 
 void ApplyCursor(QWidget& widget, TCursor cursor);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/canvas.h"
@@ -94,6 +96,27 @@ TEST(CanvasFont, PositiveHeightIsTheCellAndNegativeHeightIsThePixelSize) {
     canvas.Font.Height = -height;
     EXPECT_EQ(ToQFont(canvas.Font).pixelSize(), height);
     EXPECT_GT(canvas.TextHeight("X"), height + 1) << "the cell includes the leading";
+  }
+}
+
+// The size search must pick what a walk over every size picks: the nearest cell, the smaller
+// size on a tie.
+TEST(CanvasFont, PixelSizeForACellIsTheNearestOfAllSizes) {
+  const QString family("Arial");
+  for (int height = 1; height <= 80; ++height) {
+    int nearest = 1;
+    int nearestError = height;
+    for (int size = 1; size <= height; ++size) {
+      QFont font(family);
+      font.setPixelSize(size);
+      const QFontMetrics metrics(font);
+      const int error = std::abs(metrics.ascent() + metrics.descent() - height);
+      if (error < nearestError) {
+        nearest = size;
+        nearestError = error;
+      }
+    }
+    EXPECT_EQ(platform::PixelSizeForCell(family, height), nearest) << "height " << height;
   }
 }
 
