@@ -1,13 +1,16 @@
 #include "platform/bitmap.h"
 
 #include <QImage>
+#include <QString>
+
+#include "platform/qt_bridge.h"
 
 namespace platform {
 
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height, TColor fill) : Canvas(width, height, fill) {
-  Canvas.Changed = [this](const TRect&) { Changed(); };
+  SetChangeHook(Canvas, [this](const TRect&) { Changed(); });
 }
 
 void TBitmap::SetSize(int width, int height, TColor fill) {
@@ -17,12 +20,18 @@ void TBitmap::SetSize(int width, int height, TColor fill) {
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
-  Canvas.Surface() = source.Canvas.Surface().copy();
+  SurfaceOf(Canvas) = SurfaceOf(source.Canvas).copy();
   Changed();
 }
 
+bool TBitmap::SaveToPngFile(const std::string& path, bool transparent) const {
+  const QImage& surface = SurfaceOf(Canvas);
+  const QImage picture = transparent ? WithoutBackground(surface) : surface;
+  return picture.save(QString::fromStdString(path), "PNG");
+}
+
 void TBitmap::Changed() {
-  if (OnChange) OnChange();
+  if (onChange_) onChange_();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // An off-screen picture with its own canvas, as the images show them and as window icons use.
 
 #include <functional>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -24,11 +25,18 @@ class TBitmap {
   TColor Pixels(int x, int y) const { return Canvas.Pixels(x, y); }
   void SetPixel(int x, int y, TColor colour) { Canvas.SetPixel(x, y, colour); }
 
+  // Writes the picture as a PNG file; with transparent, the pixels in the colour of the
+  // bottom-left pixel are left out, as a transparent image shows them. False when the file
+  // cannot be written.
+  bool SaveToPngFile(const std::string& path, bool transparent = false) const;
+
   TCanvas Canvas;
-  // Called after every change of size or pixels; the image showing the bitmap uses it.
-  std::function<void()> OnChange;
 
  private:
+  // The image showing the bitmap hears of every change of size or pixels.
+  friend class TImage;
+  std::function<void()> onChange_;
+
   void Changed();
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/qt_bridge.h"
 
@@ -15,6 +16,7 @@ namespace platform {
 struct TCanvas::Impl {
   QImage surface;
   std::optional<QRegion> clip;
+  std::function<void(const TRect& area)> changed;
   // The Qt font of the last text, kept because the same font often writes many texts in a row.
   std::string fontName;
   int fontHeight = 0;
@@ -189,30 +191,40 @@ void TCanvas::Resize(int width, int height, TColor fill) {
   Notify({0, 0, resized.width(), resized.height()});
 }
 
-QImage& TCanvas::Surface() {
-  return impl_->surface;
-}
-
-const QImage& TCanvas::Surface() const {
-  return impl_->surface;
-}
-
-void TCanvas::SetClip(const QRegion& clip) {
-  impl_->clip = clip;
-}
-
-void TCanvas::ClearClip() {
-  impl_->clip.reset();
-}
-
 void TCanvas::Notify(const TRect& area) {
-  if (!Changed) return;
+  const auto& changed = impl_->changed;
+  if (!changed) return;
   if (!impl_->clip) {
-    Changed(area);
+    changed(area);
     return;
   }
   const QRect reached = ToQRect(area) & impl_->clip->boundingRect();
-  if (!reached.isEmpty()) Changed(FromQRect(reached));
+  if (!reached.isEmpty()) changed(FromQRect(reached));
+}
+
+class CanvasAccess {
+ public:
+  static TCanvas::Impl& Of(const TCanvas& canvas) { return *canvas.impl_; }
+};
+
+QImage& SurfaceOf(TCanvas& canvas) {
+  return CanvasAccess::Of(canvas).surface;
+}
+
+const QImage& SurfaceOf(const TCanvas& canvas) {
+  return CanvasAccess::Of(canvas).surface;
+}
+
+void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook) {
+  CanvasAccess::Of(canvas).changed = std::move(hook);
+}
+
+void SetClip(TCanvas& canvas, const QRegion& clip) {
+  CanvasAccess::Of(canvas).clip = clip;
+}
+
+void ClearClip(TCanvas& canvas) {
+  CanvasAccess::Of(canvas).clip.reset();
 }
 
 }  // namespace platform

@@ -10,9 +10,6 @@
 #include "platform/colours.h"
 #include "platform/geometry.h"
 
-class QImage;
-class QRegion;
-
 namespace platform {
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -68,20 +65,14 @@ class TCanvas {
   int Width() const;
   int Height() const;
 
-  // For the owner of the surface, not for drawing code: Changed hears of every drawing call
-  // with the area it may have touched; Resize makes a surface of the new size that keeps the
-  // overlapping pixels and fills the rest.
-  std::function<void(const TRect& area)> Changed;
+  // For the owner of the surface, not for drawing code: makes a surface of the new size that
+  // keeps the overlapping pixels and fills the rest.
   void Resize(int width, int height, TColor fill);
-  // While a clip is set, drawing calls change only the pixels inside it; Pixels still reads
-  // the whole surface.
-  void SetClip(const QRegion& clip);
-  void ClearClip();
-  QImage& Surface();
-  const QImage& Surface() const;
 
  private:
   struct Impl;
+  // The platform's own bridge to Qt (qt_bridge.h) reaches the surface and the owner's hook.
+  friend class CanvasAccess;
 
   void Notify(const TRect& area);
 

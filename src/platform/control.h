@@ -8,11 +8,13 @@
 
 #include "platform/cursors.h"
 
+class QRegion;
 class QWidget;
 
 namespace platform {
 
 class TForm;
+struct TFont;
 
 class TControl {
  public:
@@ -57,6 +59,13 @@ class TControl {
   virtual void Resized() {}
 
  private:
+  friend class TForm;
+
+  // What the form tells its controls: its font was set, or the window system wants the given
+  // part of the client area painted afresh (uncovered, mapped, restored from minimised). Most
+  // controls ignore both.
+  virtual void FormFontChanged(const TFont&) {}
+  virtual void FormExposed(const QRegion&) {}
   void ApplyHint();
 
   TForm& owner_;

@@ -18,7 +18,6 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/native_events.h"
-#include "platform/paint_box.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
@@ -82,7 +81,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
         watchedWindow_->isExposed()) {
-      form_.ExposePaintBoxes(ExposedArea(*static_cast<QExposeEvent*>(event)));
+      form_.ExposeControls(ExposedArea(*static_cast<QExposeEvent*>(event)));
     }
     return false;
   }
@@ -100,7 +99,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     if (event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
       if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-        form_.ExposePaintBoxes(rect());
+        form_.ExposeControls(rect());
       }
     }
     QWidget::changeEvent(event);
@@ -197,13 +196,12 @@ void TForm::SetColor(TColor colour) {
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  for (TControl* control : controls_) {
-    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Canvas.Font = font_;
-  }
+  for (TControl* control : controls_)
+    control->FormFontChanged(font_);
 }
 
 void TForm::SetIcon(const TBitmap& picture, bool transparent) {
-  const QImage& surface = picture.Canvas.Surface();
+  const QImage& surface = SurfaceOf(picture.Canvas);
   view_->setWindowIcon(
       QIcon(QPixmap::fromImage(transparent ? WithoutBackground(surface) : surface)));
 }
@@ -263,10 +261,9 @@ void TForm::ApplyFrame() {
   if (shown && !view_->isVisible()) view_->show();
 }
 
-void TForm::ExposePaintBoxes(const QRegion& area) {
-  for (TControl* control : controls_) {
-    if (auto* box = dynamic_cast<TPaintBox*>(control)) box->Expose(area);
-  }
+void TForm::ExposeControls(const QRegion& area) {
+  for (TControl* control : controls_)
+    control->FormExposed(area);
 }
 
 }  // namespace platform

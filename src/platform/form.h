@@ -96,7 +96,7 @@ class TForm {
 
   void Created();
   void ApplyFrame();
-  void ExposePaintBoxes(const QRegion& area);
+  void ExposeControls(const QRegion& area);
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order

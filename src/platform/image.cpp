@@ -25,7 +25,7 @@ class ImageView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const QImage& picture = image_.Bitmap().Canvas.Surface();
+    const QImage& picture = SurfaceOf(image_.Bitmap().Canvas);
     if (picture.isNull()) return;
     QPainter painter(this);
     if (!image_.Transparent()) {
@@ -60,12 +60,12 @@ class ImageView final : public QWidget {
 
 TImage::TImage(TForm* owner) : TControl(owner) {
   view_ = new detail::ImageView(*this, OwnerWidget());
-  bitmap_.OnChange = [this] { BitmapChanged(); };
+  bitmap_.onChange_ = [this] { BitmapChanged(); };
   Attach(view_);
 }
 
 TImage::~TImage() {
-  bitmap_.OnChange = nullptr;
+  bitmap_.onChange_ = nullptr;
   DestroyWidget();
 }
 

@@ -50,16 +50,16 @@ class PaintBoxView final : public QWidget {
     if (!requested.isEmpty() && box_.OnPaint) {
       insideOnPaint_ = true;
       drawnDuringOnPaint_ = QRegion();
-      box_.Canvas.SetClip(requested);
+      SetClip(box_.Canvas, requested);
       box_.OnPaint();
-      box_.Canvas.ClearClip();
+      ClearClip(box_.Canvas);
       insideOnPaint_ = false;
       // This paint only reaches its own region; what OnPaint drew beyond it is copied later.
       const QRegion beyond = drawnDuringOnPaint_ - event->region();
       if (!beyond.isEmpty()) update(beyond);
     }
     QPainter painter(this);
-    const QImage& surface = box_.Canvas.Surface();
+    const QImage& surface = SurfaceOf(box_.Canvas);
     for (const QRect& rect : event->region())
       painter.drawImage(rect.topLeft(), surface, rect);
   }
@@ -102,12 +102,12 @@ TPaintBox::TPaintBox(TForm* owner)
     : TControl(owner), Canvas(DefaultSize, DefaultSize, owner->Color()) {
   Canvas.Font = owner->Font();
   view_ = new detail::PaintBoxView(*this, OwnerWidget());
-  Canvas.Changed = [this](const TRect& area) { view_->SurfaceChanged(area); };
+  SetChangeHook(Canvas, [this](const TRect& area) { view_->SurfaceChanged(area); });
   Attach(view_);
 }
 
 TPaintBox::~TPaintBox() {
-  Canvas.Changed = nullptr;
+  SetChangeHook(Canvas, nullptr);
   DestroyWidget();
 }
 
@@ -115,7 +115,11 @@ void TPaintBox::Invalidate() {
   view_->RequestPaint(view_->rect());
 }
 
-void TPaintBox::Expose(const QRegion& clientArea) {
+void TPaintBox::FormFontChanged(const TFont& font) {
+  Canvas.Font = font;
+}
+
+void TPaintBox::FormExposed(const QRegion& clientArea) {
   view_->RequestPaint(clientArea.translated(-Left(), -Top()));
 }
 

@@ -41,14 +41,13 @@ class TPaintBox : public TControl {
   void Invalidate();
 
  private:
-  friend class TForm;
   friend class detail::PaintBoxView;
 
+  void Resized() override;
+  void FormFontChanged(const TFont& font) override;
   // The window system asks for the part of the form's client area given to be painted anew;
   // OnPaint runs with the canvas clipped to the part that lies on the box.
-  void Expose(const QRegion& clientArea);
-
-  void Resized() override;
+  void FormExposed(const QRegion& clientArea) override;
 
   detail::PaintBoxView* view_ = nullptr;
 };

@@ -6,12 +6,14 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <functional>
 
 #include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/cursors.h"
 
 class QKeyEvent;
+class QRegion;
 class QWidget;
 
 namespace platform {
@@ -31,6 +33,17 @@ QFont ToQFont(const TFont& font);
 int PixelSizeForCell(const QString& family, int cellHeight);
 
 void ApplyCursor(QWidget& widget, TCursor cursor);
+
+// The pixels behind a canvas, for the controls that show them and the tests that read them.
+QImage& SurfaceOf(TCanvas& canvas);
+const QImage& SurfaceOf(const TCanvas& canvas);
+// The owner of a canvas hears of every drawing call through its hook, with the area the call
+// may have touched; a canvas has one owner, so a new hook replaces the old one.
+void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook);
+// While a clip is set, drawing calls change only the pixels inside it; Pixels still reads the
+// whole surface.
+void SetClip(TCanvas& canvas, const QRegion& clip);
+void ClearClip(TCanvas& canvas);
 
 // A copy of picture in which the pixels of the bottom-left pixel's colour are transparent.
 QImage WithoutBackground(const QImage& picture);

@@ -10,6 +10,7 @@
 
 #include "engine/board.h"
 #include "platform/canvas.h"
+#include "platform/qt_bridge.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class BoardViewTest : public ::testing::Test {
     game::view_state::WinningLine = {};
     game::WinningLineShown = game::AnnotationsShown = false;
     canvas = std::make_unique<TCanvas>(BoardWidth, BoardHeight, platform::clWhite);
-    canvas->Changed = [this](const TRect&) { ++drawings; };
+    platform::SetChangeHook(*canvas, [this](const TRect&) { ++drawings; });
     game::AttachBoardCanvas(canvas.get());
   }
   void TearDown() override { game::AttachBoardCanvas(nullptr); }
@@ -48,7 +49,7 @@ class BoardViewTest : public ::testing::Test {
     }
   }
   TColor At(int x, int y) const { return canvas->Pixels(x, y); }
-  // Every pixel of the board whose colour differs from `before`, as rectangles of one pixel.
+  // Every pixel of the board whose colour differs from `before`.
   std::vector<platform::TPoint> ChangedSince(const std::vector<TColor>& before) const {
     std::vector<platform::TPoint> changed;
     for (int y = 0; y < BoardHeight; ++y)

@@ -12,6 +12,7 @@
 #include "game/controller.h"
 #include "game/pictures.h"
 #include "platform/application.h"
+#include "platform/qt_bridge.h"
 #include "platform/shell.h"
 #include "window_driver.h"
 
@@ -400,7 +401,8 @@ TEST_F(MainWindowTest, ClosingDuringTheAnalysisStopsDrawingAndClosesWhenItEnds) 
   AnalyseWhile([&] {
     Form1->Close();
     EXPECT_FALSE(Form1->Visible());
-    Form1->PaintBox1->Canvas.Changed = [&](const platform::TRect&) { ++drawnAfterClose; };
+    platform::SetChangeHook(Form1->PaintBox1->Canvas,
+                            [&](const platform::TRect&) { ++drawnAfterClose; });
   });
   EXPECT_EQ(drawnAfterClose, 0);
   EXPECT_TRUE(platform::Application->Terminated());

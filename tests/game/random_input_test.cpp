@@ -19,6 +19,7 @@
 #include "game/main_window.h"
 #include "game/players.h"
 #include "platform/application.h"
+#include "platform/qt_bridge.h"
 #include "window_driver.h"
 
 namespace {
@@ -76,7 +77,7 @@ std::string BrokenPromise() {
 class StaticBoard {
  public:
   void Remember() {
-    reference_ = Form1->PaintBox1->Canvas.Surface().copy();
+    reference_ = platform::SurfaceOf(Form1->PaintBox1->Canvas).copy();
     cellSpans_.assign(reference_.height(), {});
     for (int cell = 1; cell <= 27; ++cell) {
       const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
@@ -87,7 +88,7 @@ class StaticBoard {
       std::sort(spans.begin(), spans.end());
   }
   std::string Changed() const {
-    const QImage& now = Form1->PaintBox1->Canvas.Surface();
+    const QImage& now = platform::SurfaceOf(Form1->PaintBox1->Canvas);
     for (int y = 0; y < reference_.height(); ++y) {
       const auto* a = reinterpret_cast<const std::uint32_t*>(now.constScanLine(y));
       const auto* b = reinterpret_cast<const std::uint32_t*>(reference_.constScanLine(y));

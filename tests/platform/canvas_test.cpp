@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/qt_bridge.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST(CanvasPixels, ColoursKeepRedInTheLowByteOnTheSurface) {
   canvas.Brush = {clRed, bsSolid};
   canvas.FillRect({0, 0, 1, 1});
   canvas.SetPixel(2, 1, RgbColour(10, 20, 30));
-  EXPECT_EQ(canvas.Surface().pixel(0, 0), qRgb(255, 0, 0));
-  EXPECT_EQ(canvas.Surface().pixel(2, 1), qRgb(10, 20, 30));
+  EXPECT_EQ(platform::SurfaceOf(canvas).pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(platform::SurfaceOf(canvas).pixel(2, 1), qRgb(10, 20, 30));
   EXPECT_EQ(canvas.Pixels(2, 1), RgbColour(10, 20, 30));
   EXPECT_EQ(canvas.Pixels(4, 0), clInvalid);
   EXPECT_EQ(canvas.Pixels(0, -1), clInvalid);
@@ -184,10 +185,10 @@ TEST(CanvasChanged, EveryDrawingCallReportsAnAreaCoveringWhatItPainted) {
   TCanvas canvas(40, 40, clWhite);
   TRect reported;
   int calls = 0;
-  canvas.Changed = [&](const TRect& area) {
+  platform::SetChangeHook(canvas, [&](const TRect& area) {
     reported = area;
     ++calls;
-  };
+  });
   const auto covers = [&](const TRect& r) {
     return reported.Left <= r.Left && reported.Top <= r.Top && reported.Right >= r.Right &&
            reported.Bottom >= r.Bottom;
@@ -242,10 +243,10 @@ TEST(CanvasClip, DrawingChangesOnlyThePixelsInsideTheClipUntilItIsCleared) {
     SCOPED_TRACE(call.name);
     TCanvas canvas(40, 40, clWhite);
     QRect reported;
-    canvas.Changed = [&](const TRect& area) {
+    platform::SetChangeHook(canvas, [&](const TRect& area) {
       reported |= QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1));
-    };
-    canvas.SetClip(clip);
+    });
+    platform::SetClip(canvas, clip);
     call.draw(canvas);
     const std::set<Pixel> painted = PixelsNotOf(canvas, clWhite);
     EXPECT_FALSE(painted.empty());
@@ -253,7 +254,7 @@ TEST(CanvasClip, DrawingChangesOnlyThePixelsInsideTheClipUntilItIsCleared) {
       EXPECT_TRUE(clip.contains(QPoint(x, y))) << x << ", " << y;
     EXPECT_TRUE(clip.boundingRect().contains(reported)) << "only the clip is reported changed";
 
-    canvas.ClearClip();
+    platform::ClearClip(canvas);
     call.draw(canvas);
     EXPECT_GT(PixelsNotOf(canvas, clWhite).size(), painted.size());
   }
