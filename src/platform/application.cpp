@@ -58,7 +58,6 @@ void TApplication::Initialize(int& argc, char** argv) {
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   qt_->application = std::make_unique<PreviewingApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  if (!title_.empty()) QApplication::setApplicationDisplayName(QString::fromStdString(title_));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
@@ -97,13 +96,6 @@ void TApplication::Shutdown() {
   mainForm_ = nullptr;
   qt_->application.reset();
   terminated_ = false;
-}
-
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  if (QCoreApplication::instance()) {
-    QApplication::setApplicationDisplayName(QString::fromStdString(title_));
-  }
 }
 
 void TApplication::SetApplicationName(const std::string& name) {

@@ -54,8 +54,6 @@ class TApplication {
   void Shutdown();
 
   TForm* MainForm() const { return mainForm_; }
-  const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& title);
   // The program's name, for Qt's settings paths and messages; defaults to argv[0]'s file name.
   void SetApplicationName(const std::string& name);
   // The installed desktop entry's name without ".desktop", so the window system matches the
@@ -76,7 +74,6 @@ class TApplication {
   std::vector<OwnedForm> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
-  std::string title_;
 };
 
 extern TApplication* const Application;

@@ -26,7 +26,7 @@ void TControl::Attach(QWidget* widget) {
   widget_->setGeometry(left_, top_, width_, height_);
   ApplyCursor(*widget_, cursor_);
   ApplyHint();
-  widget_->setVisible(visible_);
+  widget_->show();
 }
 
 void TControl::DestroyWidget() {
@@ -63,11 +63,6 @@ void TControl::SetHint(const std::string& hint) {
 void TControl::SetShowHint(bool showHint) {
   showHint_ = showHint;
   ApplyHint();
-}
-
-void TControl::SetVisible(bool visible) {
-  visible_ = visible;
-  if (widget_) widget_->setVisible(visible_);
 }
 
 void TControl::ApplyHint() {

@@ -27,10 +27,6 @@ class TControl {
   int Width() const { return width_; }
   int Height() const { return height_; }
   void SetBounds(int left, int top, int width, int height);
-  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
-  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
@@ -39,8 +35,6 @@ class TControl {
   void SetHint(const std::string& hint);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool showHint);
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
 
   TForm& Owner() const { return owner_; }
   // The Qt widget behind the control, for the platform itself and its tests.
@@ -77,7 +71,6 @@ class TControl {
   TCursor cursor_ = crDefault;
   std::string hint_;
   bool showHint_ = false;
-  bool visible_ = true;
 };
 
 }  // namespace platform

@@ -7,9 +7,6 @@ using TCursor = int;
 
 inline constexpr TCursor crDefault = 0;
 inline constexpr TCursor crArrow = -2;
-inline constexpr TCursor crCross = -3;
-inline constexpr TCursor crIBeam = -4;
-inline constexpr TCursor crHourGlass = -11;
 inline constexpr TCursor crHandPoint = -21;
 
 }  // namespace platform

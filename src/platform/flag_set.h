@@ -17,13 +17,8 @@ class TFlagSet {
   }
 
   constexpr bool Contains(Flag flag) const { return (bits_ & Bit(flag)) != 0; }
-  constexpr bool Empty() const { return bits_ == 0; }
   constexpr TFlagSet& Include(Flag flag) {
     bits_ |= Bit(flag);
-    return *this;
-  }
-  constexpr TFlagSet& Exclude(Flag flag) {
-    bits_ &= ~Bit(flag);
     return *this;
   }
 

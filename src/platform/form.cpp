@@ -235,29 +235,15 @@ void TForm::Created() {
 }
 
 void TForm::ApplyFrame() {
-  Qt::WindowFlags flags = Qt::Window;
-  if (borderStyle_ == bsNone) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (borderIcons_.Contains(biSystemMenu)) {
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (borderIcons_.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
-      if (borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable) {
-        flags |= Qt::WindowMaximizeButtonHint;
-      }
-    }
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_.Contains(biSystemMenu)) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
   }
   // Changing the flags of a shown window hides it.
   const bool shown = view_->isVisible();
   if (view_->windowFlags() != flags) view_->setWindowFlags(flags);
-  if (borderStyle_ == bsSizeable) {
-    view_->setMinimumSize(0, 0);
-    view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    view_->resize(clientWidth_, clientHeight_);
-  } else {
-    view_->setFixedSize(clientWidth_, clientHeight_);
-  }
+  view_->setFixedSize(clientWidth_, clientHeight_);
   if (shown && !view_->isVisible()) view_->show();
 }
 

@@ -24,10 +24,10 @@ namespace detail {
 class FormView;
 }
 
-// bsSingle and bsNone keep the client size fixed; bsSizeable lets the user resize.
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable };
-// Minimise and maximise boxes appear only together with the system menu (and its close box).
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
+// The one frame a form has: a title bar over a client area of fixed size.
+enum TFormBorderStyle { bsSingle };
+// The minimise box appears only together with the system menu (and its close box).
+enum TBorderIcon { biSystemMenu, biMinimize };
 using TBorderIcons = TFlagSet<TBorderIcon>;
 
 class TForm {
@@ -41,15 +41,11 @@ class TForm {
   void SetCaption(const std::string& caption);
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
-  void SetClientWidth(int width) { SetClientSize(width, clientHeight_); }
-  void SetClientHeight(int height) { SetClientSize(clientWidth_, height); }
   void SetClientSize(int width, int height);
   // The outer top-left corner of the window, frame included, on the screen. Until one of
   // them is set the window system places the window.
   int Left() const { return left_; }
   int Top() const { return top_; }
-  void SetLeft(int left) { SetPosition(left, top_); }
-  void SetTop(int top) { SetPosition(left_, top); }
   void SetPosition(int left, int top);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle borderStyle);
@@ -105,8 +101,8 @@ class TForm {
   int clientHeight_ = 240;
   int left_ = 0;
   int top_ = 0;
-  TFormBorderStyle borderStyle_ = bsSizeable;
-  TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TFormBorderStyle borderStyle_ = bsSingle;
+  TBorderIcons borderIcons_{biSystemMenu, biMinimize};
   TColor color_ = clBtnFace;
   TFont font_;
   bool keyPreview_ = false;

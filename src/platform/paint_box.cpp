@@ -81,14 +81,6 @@ class PaintBoxView final : public QWidget {
 
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    const auto button = MouseButtonOf(event->button());
-    if (button && box_.OnMouseUp) {
-      const QPoint at = PositionOf(*event);
-      box_.OnMouseUp(*button, ShiftStateOf(*event), at.x(), at.y());
-    }
-  }
-
  private:
   TPaintBox& box_;
   QRegion requested_;

@@ -34,7 +34,6 @@ class TPaintBox : public TControl {
   // negative ones included.
   std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
-  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
 
   // Requests a paint of the whole box as the window system would: the next paint runs
   // OnPaint.

@@ -103,15 +103,6 @@ void ApplyCursor(QWidget& widget, TCursor cursor) {
     case crDefault:
       widget.unsetCursor();
       return;
-    case crCross:
-      widget.setCursor(Qt::CrossCursor);
-      return;
-    case crIBeam:
-      widget.setCursor(Qt::IBeamCursor);
-      return;
-    case crHourGlass:
-      widget.setCursor(Qt::WaitCursor);
-      return;
     case crHandPoint:
       widget.setCursor(Qt::PointingHandCursor);
       return;

@@ -52,9 +52,6 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle borderStyle) {
     case sbsNone:
       label.setFrameStyle(QFrame::NoFrame);
       break;
-    case sbsSingle:
-      label.setFrameStyle(QFrame::Box | QFrame::Plain);
-      break;
     case sbsSunken:
       label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
       break;

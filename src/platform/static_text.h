@@ -8,7 +8,7 @@
 
 namespace platform {
 
-enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
+enum TStaticBorderStyle { sbsNone, sbsSunken };
 
 class TStaticText : public TControl {
  public:
