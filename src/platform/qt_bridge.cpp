@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -30,35 +31,38 @@ int CellOfPixelSize(const QString& family, int pixelSize) {
   return cell;
 }
 
-// The smallest size in [low, high] whose cell is at least minimumCell, or high + 1 if none is;
-// the cell grows with the size, so a bisection finds it.
-int SmallestSizeReaching(const QString& family, int minimumCell, int low, int high) {
-  ++high;
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (CellOfPixelSize(family, middle) >= minimumCell)
-      high = middle;
-    else
-      low = middle + 1;
+// The smallest size in 1..high whose cell is at least minimumCell, or high + 1 if none is. The
+// cell grows with the size, so the walk from a good guess takes a step or two.
+int SmallestSizeReaching(const QString& family, int minimumCell, int guess, int high) {
+  int size = std::clamp(guess, 1, high + 1);
+  if (size <= high && CellOfPixelSize(family, size) >= minimumCell) {
+    while (size > 1 && CellOfPixelSize(family, size - 1) >= minimumCell)
+      --size;
+    return size;
   }
-  return low;
+  while (size <= high && CellOfPixelSize(family, size) < minimumCell)
+    ++size;
+  return size;
 }
 
 }  // namespace
 
 // Sizes below the first one whose cell reaches cellHeight fall short of it, and the nearest of
-// them is the smallest size with the tallest of their cells.
+// them is the smallest size with the tallest of their cells. The cell is close to proportional
+// to the size, which the cell of size cellHeight itself tells.
 int PixelSizeForCell(const QString& family, int cellHeight) {
   static std::map<std::pair<QString, int>, int> known;
   const auto key = std::make_pair(family, cellHeight);
   if (auto found = known.find(key); found != known.end()) return found->second;
 
-  const int reaching = SmallestSizeReaching(family, cellHeight, 1, cellHeight);
+  const int fullCell = std::max(CellOfPixelSize(family, cellHeight), 1);
+  const int guess = (cellHeight * cellHeight + fullCell / 2) / fullCell;
+  const int reaching = SmallestSizeReaching(family, cellHeight, guess, cellHeight);
   int best = 1;
   int bestError = cellHeight;
   if (reaching > 1) {
     const int tallestShort = CellOfPixelSize(family, reaching - 1);
-    const int size = SmallestSizeReaching(family, tallestShort, 1, reaching - 1);
+    const int size = SmallestSizeReaching(family, tallestShort, reaching - 1, reaching - 1);
     if (cellHeight - tallestShort < bestError) {
       best = size;
       bestError = cellHeight - tallestShort;
