@@ -14,6 +14,7 @@ using engine::MoveCount;
 using engine::PlyStack;
 
 ControllerSinks Sinks;
+GameSetup Setup;
 
 void SetBoardCursor(platform::TCursor cursor) {
   if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
@@ -26,17 +27,24 @@ std::string MarkAnd(engine::Player player, const char* text) {
   return message;
 }
 
-// The command operations, reached only through ExecuteCommand.
-namespace operation {
+bool ComputerToMove() {
+  return Setup.computer != 0 && engine::PlayerToMove() == Setup.computer;
+}
 
-void PlaceMark() {
-  if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
+void AwaitReply() {
+  GameState = AwaitingReply;
+  if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
+}
+
+// The mark of the player to move on an empty cell, then the win or the next turn; the
+// computer's turn starts the pace timer.
+void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
   ++MoveCount;
   const engine::Player player = engine::PlayerOfLevel(MoveCount);
-  Board[HoverCell] = player;
-  DrawCell(HoverCell, BoardBackground);
-  PlyStack[MoveCount].cell = HoverCell;
+  Board[cell] = player;
+  DrawCell(cell, BoardBackground);
+  PlyStack[MoveCount].cell = cell;
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
   std::string text;
@@ -50,20 +58,41 @@ void PlaceMark() {
     text += FullCubeText;
     GameState = GameOver;
   }
-  if (GameState == AwaitingMove)
-    ShowTurnMessage();
-  else
+  if (GameState != AwaitingMove) {
     SetStatusText(text, platform::clBlack);
+    return;
+  }
+  ShowTurnMessage();
+  if (ComputerToMove()) AwaitReply();
+}
+
+// Back to the person's previous turn: a mark of the computer goes together with the person's
+// mark before it, and its opening, with none before it, stays.
+int MarksToTakeBack() {
+  if (MoveCount == 0) return 0;
+  if (engine::PlayerOfLevel(MoveCount) != Setup.computer) return 1;
+  return MoveCount >= 2 ? 2 : 0;
+}
+
+// The command operations, reached only through ExecuteCommand.
+namespace operation {
+
+void PlaceMark() {
+  if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
+  PlaceMarkOn(HoverCell);
 }
 
 void TakeBack() {
   HideWinningLine();
   ClearAnnotations();
-  if (MoveCount == 0) return;
-  const engine::CellIndex cell = PlyStack[MoveCount].cell;
-  Board[cell] = engine::Empty;
-  DrawCell(cell, BoardBackground);
-  --MoveCount;
+  const int marks = MarksToTakeBack();
+  if (marks == 0) return;
+  for (int i = 0; i < marks; ++i) {
+    const engine::CellIndex cell = PlyStack[MoveCount].cell;
+    Board[cell] = engine::Empty;
+    DrawCell(cell, BoardBackground);
+    --MoveCount;
+  }
   ShowTurnMessage();
   GameState = AwaitingMove;
 }
@@ -74,6 +103,7 @@ void NewGame() {
   DrawAllCells();
   GameState = AwaitingMove;
   ShowTurnMessage();
+  if (ComputerToMove()) AwaitReply();
 }
 
 void Analyse() {
@@ -90,22 +120,50 @@ using CommandOperation = void (*)();
 
 struct Dispatch {
   CommandOperation operation;
-  bool accepted[4];  // by TGameState
+  bool accepted[5];  // by TGameState
 };
 
-// Which command runs in which state: Resetting, Analysing, AwaitingMove, GameOver.
+// Which command runs in which state: Resetting, Analysing, AwaitingMove, GameOver, AwaitingReply.
 constexpr Dispatch DispatchTable[] = {
-    /* PlaceMark */ {operation::PlaceMark, {false, false, true, false}},
-    /* unused    */ {nullptr, {false, false, false, false}},
-    /* Analyse   */ {operation::Analyse, {false, false, true, false}},
-    /* NewGame   */ {operation::NewGame, {false, false, true, true}},
-    /* TakeBack  */ {operation::TakeBack, {false, false, true, true}},
+    /* PlaceMark */ {operation::PlaceMark, {false, false, true, false, false}},
+    /* unused    */ {nullptr, {false, false, false, false, false}},
+    /* Analyse   */ {operation::Analyse, {false, false, true, false, false}},
+    /* NewGame   */ {operation::NewGame, {false, false, true, true, false}},
+    /* TakeBack  */ {operation::TakeBack, {false, false, true, true, false}},
 };
 
 }  // namespace
 
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
+}
+
+void SetUpGame(GameSetup setup) {
+  Setup = std::move(setup);
+}
+
+void StartGame() {
+  for (engine::CellIndex cell : Setup.startMoves) {
+    Board[cell] = engine::PlayerToMove();
+    PlyStack[++MoveCount].cell = cell;
+  }
+  engine::LineRecord line{};
+  const engine::Player last = engine::PlayerOfLevel(MoveCount);
+  if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
+    ShowWinningLine(line);
+    GameState = GameOver;
+    SetStatusText(MarkAnd(last, WinText), platform::clBlack);
+    return;
+  }
+  GameState = AwaitingMove;
+  ShowTurnMessage();
+  if (ComputerToMove()) PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+}
+
+void ReplyDue() {
+  if (GameState != AwaitingReply) return;
+  GameState = AwaitingMove;
+  PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
 }
 
 void ExecuteCommand(std::uint8_t command) {

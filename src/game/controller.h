@@ -5,21 +5,28 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
+#include "opponent/opponent.h"
 #include "platform/colours.h"
 #include "platform/cursors.h"
 
 namespace game {
 
 enum TGameState : std::uint8_t {
-  Resetting = 0,     // start-up or a new game is setting up the position
-  Analysing = 1,     // the analysis runs; every command is ignored
-  AwaitingMove = 2,  // the player to move may place a mark
-  GameOver = 3,      // a line is complete: only take-back and new game
+  Resetting = 0,      // start-up or a new game is setting up the position
+  Analysing = 1,      // the analysis runs; every command is ignored
+  AwaitingMove = 2,   // the player to move may place a mark
+  GameOver = 3,       // a line is complete: only take-back and new game
+  AwaitingReply = 4,  // the computer's mark follows when the pace timer runs out; every command is
+                      // ignored
 };
 
 enum GameCommand : std::uint8_t { PlaceMark = 0, Analyse = 2, NewGame = 3, TakeBack = 4 };
+
+// The pause between the person's mark and the computer's reply, so that one sees both.
+inline constexpr int ReplyDelay = 500;  // milliseconds
 
 // Right after a mark is placed: no cell, so the next mouse move counts as entering a cell.
 inline constexpr engine::CellIndex NoHoverAfterMove = 100;
@@ -37,8 +44,28 @@ using controller_state::HoverCell;
 struct ControllerSinks {
   std::function<void(const std::string& text, platform::TColor colour)> StatusLine;
   std::function<void(platform::TCursor cursor)> BoardCursor;
+  // Starts the pace timer: ReplyDue is to run once, ReplyDelay milliseconds from now.
+  std::function<void()> StartReplyTimer;
 };
 void AttachControllerSinks(ControllerSinks sinks);
+
+// How the game starts, set by the program before the window starts the game.
+struct GameSetup {
+  std::vector<engine::CellIndex> startMoves;  // a position the notation accepts
+  engine::Player computer = 0;                // whose marks the computer places; 0: two people play
+  int level = opponent::StrongestLevel;
+  opponent::RandomSource random;
+};
+void SetUpGame(GameSetup setup);
+
+// Plays the start position onto the board, which the first paint then draws, and writes the
+// status line. A position that ends on a completed line opens as a finished game with the line
+// highlighted; when the computer is to move, it moves at once.
+void StartGame();
+
+// The pace timer ran out: the computer places its mark as a person's mark is placed. Does
+// nothing unless its reply is pending.
+void ReplyDue();
 
 // The one entry for commands; a command the state does not accept has no effect whatever.
 void ExecuteCommand(std::uint8_t command);

@@ -67,6 +67,7 @@ void TForm1::DescribeControls() {
   msgtext->SetBounds(16, 736, 721, 33);
   msgtext->SetBorderStyle(platform::sbsSunken);
   msgtext->SetFont({"Arial", -21, platform::clWindowText});
+  replyTimer_.SetInterval(ReplyDelay);
 }
 
 void TForm1::BindHandlers() {
@@ -83,6 +84,7 @@ void TForm1::BindHandlers() {
   backBtn->OnClick = [this] { Image1Click(); };
   analyseBtn->OnClick = [this] { analyseBtnClick(); };
   Image2->OnClick = [this] { Image2Click(); };
+  replyTimer_.OnTimer = [this] { replyTimerTimer(); };
 }
 
 void TForm1::FormCreate() {
@@ -99,9 +101,9 @@ void TForm1::FormCreate() {
                            msgtext->SetFontColor(colour);
                            msgtext->SetCaption(text);
                          },
-                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); }});
-  GameState = AwaitingMove;
-  ShowTurnMessage();
+                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
+                         [this] { replyTimer_.SetEnabled(true); }});
+  StartGame();
 }
 
 void TForm1::FormKeyPress(char& key) {
@@ -118,8 +120,12 @@ void TForm1::FormCloseQuery(bool& canClose) {
   Hide();
 }
 
+// A game that starts finished shows its line from the first paint on; later paints leave every
+// cell plain, as after any win.
 void TForm1::PaintBox1Paint() {
   PaintBoard();
+  if (!painted_ && WinningLineShown) ShowWinningLine(WinningLine);
+  painted_ = true;
 }
 
 // Positions left of or above the box arrive as large unsigned values and so lie in no cell.
@@ -142,6 +148,11 @@ void TForm1::Image1Click() {
 void TForm1::analyseBtnClick() {
   ExecuteCommand(Analyse);
   if (window_state::CloseRequested && GameState != Analysing) Close();
+}
+
+void TForm1::replyTimerTimer() {
+  replyTimer_.SetEnabled(false);
+  ReplyDue();
 }
 
 void TForm1::Image2Click() {

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/paint_box.h"
 #include "platform/static_text.h"
+#include "platform/timer.h"
 
 namespace game {
 
@@ -36,11 +37,15 @@ class TForm1 : public platform::TForm {
   void Image1Click();
   void analyseBtnClick();
   void Image2Click();
+  void replyTimerTimer();
 
  private:
   void DescribeWindow();
   void DescribeControls();
   void BindHandlers();
+
+  platform::TTimer replyTimer_;  // the computer's pace
+  bool painted_ = false;
 };
 
 namespace window_state {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,13 @@ class ControllerTest : public ::testing::Test {
     AttachControllerSinks({[this](const std::string& text, TColor colour) {
                              statuses.push_back({text, colour});
                            },
-                           [this](TCursor cursor) { cursors.push_back(cursor); }});
+                           [this](TCursor cursor) { cursors.push_back(cursor); },
+                           [this] { ++replyTimerStarts; }});
     GameState = AwaitingMove;
     HoverCell = 0;
   }
   void TearDown() override {
+    SetUpGame({});
     AttachControllerSinks({});
     AttachBoardCanvas(nullptr);
   }
@@ -84,6 +87,7 @@ class ControllerTest : public ::testing::Test {
   platform::TCanvas canvas{0, 0};
   std::vector<Status> statuses;
   std::vector<TCursor> cursors;
+  int replyTimerStarts = 0;
 };
 
 // Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5; analysis texts shown.
@@ -97,6 +101,7 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
       {Analysing, false, false, false, false},
       {AwaitingMove, true, true, true, true},
       {GameOver, false, false, true, true},
+      {AwaitingReply, false, false, false, false},
   };
   for (const auto& row : table) {
     const struct {
@@ -265,6 +270,168 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
     EXPECT_EQ(HoverCell, 5) << int(command);
     EXPECT_TRUE(cursors.empty()) << int(command);
   }
+}
+
+// The computer plays one side; the pace timer is the fixture's: a test runs ReplyDue where the
+// timer would run out.
+class ComputerTest : public ControllerTest {
+ protected:
+  void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
+    engine::ResetBoard();
+    GameState = Resetting;
+    SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
+    StartGame();
+  }
+};
+
+TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
+  Start(2);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(replyTimerStarts, 0);
+  Play({1});
+  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue})) << "the computer's turn at once";
+  EXPECT_EQ(GameState, AwaitingReply);
+  EXPECT_EQ(replyTimerStarts, 1);
+  EXPECT_EQ(engine::MoveCount, 1);
+
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(engine::Board[14], 2) << "the only move that does not lose by move 6";
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+  EXPECT_EQ(cursors.back(), crArrow);
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 2) << "no reply is pending";
+  EXPECT_EQ(replyTimerStarts, 1);
+}
+
+TEST_F(ComputerTest, WhileTheReplyIsPendingEveryCommandAndTheMouseDoNothing) {
+  Start(2);
+  Play({14});
+  ASSERT_EQ(GameState, AwaitingReply);
+  HoverCell = 5;
+  for (std::uint8_t command : {PlaceMark, Analyse, NewGame, TakeBack}) {
+    const Trace before = Now();
+    ExecuteCommand(command);
+    TrackHover(7);
+    EXPECT_EQ(Now(), before) << int(command);
+  }
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 2);
+  ExecuteCommand(Analyse);
+  EXPECT_TRUE(view_state::AnnotationsShown) << "analysis works on the person's turn";
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+}
+
+TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWithTheMoveBefore) {
+  Start(2, {1, 14, 2, 13});
+  Play({5});  // leaves 13-14-15 open
+  ReplyDue();
+  EXPECT_EQ(engine::Board[15], 2);
+  EXPECT_EQ(LastStatus(), (Status{"X wint. ", clBlack}));
+  EXPECT_EQ(GameState, GameOver);
+  EXPECT_TRUE(view_state::WinningLineShown);
+  EXPECT_EQ(view_state::WinningLine.first, 13);
+  EXPECT_EQ(view_state::WinningLine.last, 15);
+
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 4);
+  EXPECT_EQ(engine::Board[5], engine::Empty);
+  EXPECT_EQ(engine::Board[15], engine::Empty);
+  EXPECT_FALSE(view_state::WinningLineShown);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(GameState, AwaitingMove);
+}
+
+TEST_F(ComputerTest, TakeBackReturnsToThePersonsPreviousTurn) {
+  const struct {
+    const char* what;
+    engine::Player computer;
+    std::vector<engine::CellIndex> moves;
+    int left;  // marks on the board after one take-back
+  } cases[] = {
+      {"the computer's reply goes with the person's mark", 2, {14, 1, 3, 5}, 2},
+      {"down to the empty board", 2, {14, 1}, 0},
+      {"a game that ended on the person's mark", 2, {1, 14, 2, 13, 3}, 4},
+      {"the computer's opening stays", 1, {14}, 1},
+      {"two people: one mark", 0, {14, 1, 3}, 2},
+  };
+  for (const auto& c : cases) {
+    Start(c.computer, c.moves);
+    view_state::AnnotationsShown = true;
+    ExecuteCommand(TakeBack);
+    EXPECT_EQ(engine::MoveCount, c.left) << c.what;
+    EXPECT_FALSE(view_state::AnnotationsShown) << c.what;
+    EXPECT_EQ(GameState, AwaitingMove) << c.what;
+    EXPECT_NE(engine::PlayerToMove(), c.computer) << c.what;
+    for (int k = 0; k < engine::CellTotal; ++k) {
+      const auto played = std::find(c.moves.begin(), c.moves.begin() + c.left, k + 1);
+      EXPECT_EQ(engine::Board[k + 1] != engine::Empty, played != c.moves.begin() + c.left)
+          << c.what << ", cell " << k + 1;
+    }
+  }
+}
+
+TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
+  Start(1, {14, 1, 3, 2});
+  ASSERT_EQ(engine::MoveCount, 5);
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(GameState, AwaitingReply);
+  EXPECT_EQ(replyTimerStarts, 1);
+  ReplyDue();
+  EXPECT_EQ(engine::Board[14], 1);
+  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
+
+  Start(2, {14});
+  replyTimerStarts = 0;
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(GameState, AwaitingMove) << "the person opens";
+  EXPECT_EQ(replyTimerStarts, 0);
+}
+
+TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
+  Start(0, {14, 1, 3});
+  EXPECT_EQ(engine::MoveCount, 3);
+  EXPECT_EQ(engine::Board[14], 1);
+  EXPECT_EQ(engine::Board[1], 2);
+  EXPECT_EQ(engine::PlyStack[3].cell, 3);
+  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
+  EXPECT_EQ(GameState, AwaitingMove);
+  for (int i = 0; i < 3; ++i)
+    ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+
+  // A position that ends on a completed line opens finished.
+  Start(0, {1, 10, 2, 11, 3});
+  EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack}));
+  EXPECT_EQ(GameState, GameOver);
+  EXPECT_TRUE(view_state::WinningLineShown);
+  EXPECT_EQ(view_state::WinningLine.first, 1);
+  EXPECT_EQ(view_state::WinningLine.last, 3);
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 4);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+}
+
+TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
+  Start(2, {14, 1, 3});
+  EXPECT_EQ(engine::MoveCount, 4);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(replyTimerStarts, 0);
+
+  Start(1);
+  EXPECT_EQ(engine::Board[14], 1);
+  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
+
+  Start(1, {1, 14, 2, 13});
+  EXPECT_EQ(engine::Board[3], 1) << "a win at once";
+  EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack}));
+  EXPECT_EQ(GameState, GameOver);
 }
 
 }  // namespace
