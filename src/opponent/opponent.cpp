@@ -66,8 +66,8 @@ CellIndex RandomCellOf(CellMask cells, RandomSource& random) {
 
 }  // namespace
 
-RandomSource MakeRandomSource(const std::uint64_t* seed) {
-  if (seed != nullptr) {
+RandomSource MakeRandomSource(std::optional<std::uint64_t> seed) {
+  if (seed) {
     std::seed_seq sequence{static_cast<std::uint32_t>(*seed),
                            static_cast<std::uint32_t>(*seed >> 32)};
     return RandomSource(sequence);

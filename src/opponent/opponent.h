@@ -6,6 +6,7 @@
 // generator makes a whole game repeatable.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/board.h"
@@ -18,7 +19,7 @@ inline constexpr int WeakestLevel = 1;
 inline constexpr int StrongestLevel = 4;
 
 // A generator from the seed when there is one, else from the system's random device.
-RandomSource MakeRandomSource(const std::uint64_t* seed);
+RandomSource MakeRandomSource(std::optional<std::uint64_t> seed);
 
 // Precondition: LineTable built, the game under way (no complete line, a free cell left),
 // level within WeakestLevel..StrongestLevel. Leaves the position as it found it.

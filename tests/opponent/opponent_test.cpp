@@ -23,7 +23,7 @@ using testing_support::Describe;
 using testing_support::PlayMoves;
 
 RandomSource Seeded(std::uint64_t seed) {
-  return opponent::MakeRandomSource(&seed);
+  return opponent::MakeRandomSource(seed);
 }
 
 // The exact value of every free cell for the player to move, 0 for the cells not reported.
@@ -159,6 +159,11 @@ TEST(Opponent, ASeedRepeatsTheWholeGame) {
   };
   EXPECT_EQ(game(7, 8), game(7, 8));
   EXPECT_NE(game(7, 8), game(9, 8));
+
+  // Without a seed every run draws its own.
+  RandomSource one = opponent::MakeRandomSource(std::nullopt);
+  RandomSource two = opponent::MakeRandomSource(std::nullopt);
+  EXPECT_NE(std::vector({one(), one(), one()}), std::vector({two(), two(), two()}));
 }
 
 TEST(Opponent, PerfectAsOBeatsRandomPlayByItsFourthMark) {
