@@ -40,11 +40,8 @@ void AwaitReply() {
 // computer's turn starts the pace timer.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
-  ++MoveCount;
-  const engine::Player player = engine::PlayerOfLevel(MoveCount);
-  Board[cell] = player;
+  const engine::Player player = engine::PlayMove(cell);
   DrawCell(cell, BoardBackground);
-  PlyStack[MoveCount].cell = cell;
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
   std::string text;
@@ -143,10 +140,8 @@ void SetUpGame(GameSetup setup) {
 }
 
 void StartGame() {
-  for (engine::CellIndex cell : Setup.startMoves) {
-    Board[cell] = engine::PlayerToMove();
-    PlyStack[++MoveCount].cell = cell;
-  }
+  for (engine::CellIndex cell : Setup.startMoves)
+    engine::PlayMove(cell);
   engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
   if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
