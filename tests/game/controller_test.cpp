@@ -97,10 +97,8 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     TGameState state;
     bool placeMark, analyse, newGame, takeBack;
   } table[] = {
-      {Resetting, false, false, false, false},
-      {Analysing, false, false, false, false},
-      {AwaitingMove, true, true, true, true},
-      {GameOver, false, false, true, true},
+      {Resetting, false, false, false, false},     {Analysing, false, false, false, false},
+      {AwaitingMove, true, true, true, true},      {GameOver, false, false, true, true},
       {AwaitingReply, false, false, false, false},
   };
   for (const auto& row : table) {
@@ -282,6 +280,14 @@ class ComputerTest : public ControllerTest {
     SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
     StartGame();
   }
+  // The game is over with the line from first to last highlighted and the winner named.
+  void ExpectWon(const char* text, int first, int last) {
+    EXPECT_EQ(LastStatus(), (Status{text, clBlack}));
+    EXPECT_EQ(GameState, GameOver);
+    EXPECT_TRUE(view_state::WinningLineShown);
+    EXPECT_EQ(view_state::WinningLine.first, first);
+    EXPECT_EQ(view_state::WinningLine.last, last);
+  }
 };
 
 TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
@@ -329,11 +335,7 @@ TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWith
   Play({5});  // leaves 13-14-15 open
   ReplyDue();
   EXPECT_EQ(engine::Board[15], 2);
-  EXPECT_EQ(LastStatus(), (Status{"X wint. ", clBlack}));
-  EXPECT_EQ(GameState, GameOver);
-  EXPECT_TRUE(view_state::WinningLineShown);
-  EXPECT_EQ(view_state::WinningLine.first, 13);
-  EXPECT_EQ(view_state::WinningLine.last, 15);
+  ExpectWon("X wint. ", 13, 15);
 
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 4);
@@ -407,11 +409,7 @@ TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
 
   // A position that ends on a completed line opens finished.
   Start(0, {1, 10, 2, 11, 3});
-  EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack}));
-  EXPECT_EQ(GameState, GameOver);
-  EXPECT_TRUE(view_state::WinningLineShown);
-  EXPECT_EQ(view_state::WinningLine.first, 1);
-  EXPECT_EQ(view_state::WinningLine.last, 3);
+  ExpectWon("O wint. ", 1, 3);
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 4);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
@@ -430,8 +428,7 @@ TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
 
   Start(1, {1, 14, 2, 13});
   EXPECT_EQ(engine::Board[3], 1) << "a win at once";
-  EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack}));
-  EXPECT_EQ(GameState, GameOver);
+  ExpectWon("O wint. ", 1, 3);
 }
 
 }  // namespace
