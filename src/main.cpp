@@ -1,4 +1,5 @@
-// Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer.
+// Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer or one
+// person against it.
 
 #include <optional>
 #include <string>
@@ -6,7 +7,9 @@
 
 #include "build_settings.h"
 #include "command_line/game_options.h"
+#include "game/controller.h"
 #include "game/main_window.h"
+#include "opponent/opponent.h"
 #include "platform/application.h"
 #include "platform/display.h"
 
@@ -17,6 +20,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = command_line::AnswerWithoutWindow(commandLine))
     return *status;
   platform::OpenDisplay(argc, argv, "terlino");
+  const command_line::GameOptions& options = commandLine.options;
+  game::SetUpGame({options.start.moves, options.computer, options.level,
+                   opponent::MakeRandomSource(options.seed)});
   platform::Application->SetApplicationName("terlino");
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

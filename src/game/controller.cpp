@@ -15,6 +15,7 @@ using engine::PlyStack;
 
 ControllerSinks Sinks;
 GameSetup Setup;
+bool StartedFinished = false;  // still showing the finished position the game started from
 
 void SetBoardCursor(platform::TCursor cursor) {
   if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
@@ -140,6 +141,7 @@ void SetUpGame(GameSetup setup) {
 }
 
 void StartGame() {
+  StartedFinished = false;
   for (engine::CellIndex cell : Setup.startMoves)
     engine::PlayMove(cell);
   engine::LineRecord line{};
@@ -147,12 +149,17 @@ void StartGame() {
   if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
     ShowWinningLine(line);
     GameState = GameOver;
+    StartedFinished = true;
     SetStatusText(MarkAnd(last, WinText), platform::clBlack);
     return;
   }
   GameState = AwaitingMove;
   ShowTurnMessage();
   if (ComputerToMove()) PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+}
+
+bool StartLineStands() {
+  return StartedFinished;
 }
 
 void ReplyDue() {
@@ -164,7 +171,9 @@ void ReplyDue() {
 void ExecuteCommand(std::uint8_t command) {
   if (command >= std::size(DispatchTable)) return;
   const Dispatch& entry = DispatchTable[command];
-  if (entry.operation != nullptr && entry.accepted[GameState]) entry.operation();
+  if (entry.operation == nullptr || !entry.accepted[GameState]) return;
+  StartedFinished = false;
+  entry.operation();
 }
 
 void ShowTurnMessage() {

@@ -63,6 +63,10 @@ void SetUpGame(GameSetup setup);
 // highlighted; when the computer is to move, it moves at once.
 void StartGame();
 
+// Whether the game still stands at the finished position it started from, whose line no mark of
+// this run has highlighted: the window then shows the line again after every paint.
+bool StartLineStands();
+
 // The pace timer ran out: the computer places its mark as a person's mark is placed. Does
 // nothing unless its reply is pending.
 void ReplyDue();

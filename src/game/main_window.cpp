@@ -120,12 +120,11 @@ void TForm1::FormCloseQuery(bool& canClose) {
   Hide();
 }
 
-// A game that starts finished shows its line from the first paint on; later paints leave every
-// cell plain, as after any win.
+// A game that starts finished keeps its line on the screen until the first command; after a win
+// in play, a paint leaves every cell plain.
 void TForm1::PaintBox1Paint() {
   PaintBoard();
-  if (!painted_ && WinningLineShown) ShowWinningLine(WinningLine);
-  painted_ = true;
+  if (StartLineStands()) ShowWinningLine(WinningLine);
 }
 
 // Positions left of or above the box arrive as large unsigned values and so lie in no cell.

@@ -45,7 +45,6 @@ class TForm1 : public platform::TForm {
   void BindHandlers();
 
   platform::TTimer replyTimer_;  // the computer's pace
-  bool painted_ = false;
 };
 
 namespace window_state {

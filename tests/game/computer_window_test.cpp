@@ -84,13 +84,25 @@ TEST_F(StartedWindowTest, APositionThatEndsOnALineOpensFinishedWithTheLineShown)
   Start(0, {1, 10, 2, 11, 3});
   ExpectStatus("O wint. ", clBlack);
   EXPECT_EQ(GameState, game::GameOver);
-  for (int cell : {1, 2, 3})
-    EXPECT_GT(MarkPixels(cell, game::WinHighlight), 0) << "cell " << cell;
+  for (int repaint : {0, 1}) {
+    for (int cell : {1, 2, 3})
+      EXPECT_GT(MarkPixels(cell, game::WinHighlight), 0)
+          << "cell " << cell << ", paint " << repaint;
+    Form1->PaintBox1->Invalidate();
+    platform::Application->ProcessMessages();
+  }
   EXPECT_GT(MarkPixels(10, clBlue), 0);
   TypeBackspace();
   EXPECT_EQ(MarkPixels(1, game::WinHighlight), 0);
   EXPECT_EQ(MarkPixels(3, clRed), 0);
   ExpectStatus("O  aan zet", clRed);
+
+  // A win in play goes plain on a repaint, as it always has.
+  PlayCell(3);
+  EXPECT_GT(MarkPixels(1, game::WinHighlight), 0);
+  Form1->PaintBox1->Invalidate();
+  platform::Application->ProcessMessages();
+  EXPECT_EQ(MarkPixels(1, game::WinHighlight), 0);
 }
 
 TEST_F(StartedWindowTest, ThePersonsMarkAndTheReplyGoBackTogether) {

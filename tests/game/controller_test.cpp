@@ -396,6 +396,7 @@ TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
 
 TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
   Start(0, {14, 1, 3});
+  EXPECT_FALSE(StartLineStands());
   EXPECT_EQ(engine::MoveCount, 3);
   EXPECT_EQ(engine::Board[14], 1);
   EXPECT_EQ(engine::Board[1], 2);
@@ -410,7 +411,9 @@ TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
   // A position that ends on a completed line opens finished.
   Start(0, {1, 10, 2, 11, 3});
   ExpectWon("O wint. ", 1, 3);
+  EXPECT_TRUE(StartLineStands());
   ExecuteCommand(TakeBack);
+  EXPECT_FALSE(StartLineStands());
   EXPECT_EQ(engine::MoveCount, 4);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
 }
