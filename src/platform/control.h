@@ -1,8 +1,8 @@
 #pragma once
-// The common part of the controls on a form: bounds in client pixels, cursor, hint and
-// visibility. A control is created with its form as owner ("new TPaintBox(this)" inside the
-// form), becomes a child of the form's client area above every control created before it, and
-// is destroyed with the form unless deleted earlier.
+// The common part of the controls on a form: bounds in client pixels, cursor and hint. A
+// control is created with its form as owner ("new TPaintBox(this)" inside the form), becomes
+// a child of the form's client area above every control created before it, and is destroyed
+// with the form unless deleted earlier.
 
 #include <string>
 
