@@ -1,5 +1,6 @@
 #include "game/board_view.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <string>
 
@@ -61,6 +62,7 @@ void AttachBoardCanvas(platform::TCanvas* canvas) {
 }
 
 CellPosition CellCoordinates(CellIndex cell) {
+  assert(cell >= 1 && cell <= engine::CellTotal);
   const int i = cell - 1;
   return {static_cast<std::uint8_t>(i % 3), static_cast<std::uint8_t>(i / 3 % 3),
           static_cast<std::uint8_t>(i / 9)};
@@ -85,6 +87,7 @@ CellIndex CellAtPoint(std::uint16_t x, std::uint16_t y) {
 // The line and depth - 1 copies, each one pixel further right and up than the one before.
 void DrawSlantedLine(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2,
                      std::uint8_t depth, TColor colour) {
+  assert(depth >= 1);
   Canvas->Pen.Width = 1;
   Canvas->Pen.Color = colour;
   for (int k = 0; k < depth; ++k) {
@@ -145,6 +148,7 @@ void HideWinningLine() {
 }
 
 void AnnotateCell(CellIndex cell, engine::MoveValue value) {
+  assert(value <= engine::WinNow);
   if (view_state::BoardWithdrawn) return;
   AnnotationsShown = true;
   Canvas->Font.Color = PlayerColour(engine::PlayerToMove());

@@ -9,8 +9,16 @@
 
 namespace platform {
 
-TControl::TControl(TForm* owner) : owner_(*owner) {
+namespace {
+
+TForm& CheckedOwner(TForm* owner) {
   assert(owner != nullptr && "a control needs its form");
+  return *owner;
+}
+
+}  // namespace
+
+TControl::TControl(TForm* owner) : owner_(CheckedOwner(owner)) {
   owner_.controls_.push_back(this);
 }
 
