@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis from the positions a game starts with and from one deep in a game, against the
 // straightforward search.
 // Run by hand: build/bench/analysis_bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer or one
 // person against it.
 

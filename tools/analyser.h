@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command-line analyser: builds a position from a list of moves, analyses it and prints the
 // result as text or JSON.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Best play from the position on the engine's board, and the review of the game that led to
 // it, as text or as one JSON object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // terlino-render-pictures OUTDIR: writes the game's pictures and icon sizes as PNG files, so
 // they can be looked at outside the game. The icons leave out their background, as the window
 // shows them.

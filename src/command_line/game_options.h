@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line, read before any window exists: who plays, how strong the computer is,
 // its seed, and the position to start from.

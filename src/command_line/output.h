@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard output that is known to have arrived: a program that prints its result must not
 // report success when the result was lost (a full disk, a closed stream, a reader that left).

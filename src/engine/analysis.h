@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact analysis of the position for the player to move: negamax with alpha-beta windows and
 // distance-counting values, run as a loop over the PlyStack levels above MoveCount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Best play read off the exact analysis: the values of the mover's moves, the continuation of
 // best play to the end of the game, and how each move of a game compares with the best one.

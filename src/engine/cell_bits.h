@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets of cells as bit masks: bit c stands for cell c, bit 0 is never set.
 

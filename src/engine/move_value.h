@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value scale of a move for the player who makes it, counted in plies from that move:
 //   100 the move completes a line, 101 - n a win completed on move n,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines as the analysis reads them: for each cell, which cells share a line with it and the
 // third cell of each such line. Private to the engine; BuildLineTable builds them with the lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rings of a bevelled frame, shared by the board's frame and the picture buttons.
 

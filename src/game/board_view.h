@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cube drawn on the paint box: three 3 x 3 layers receding to the upper right, bars with a
 // depth of 9 pixels, extruded marks, the highlighted winning line and the analysis texts; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game controller: it accepts or ignores each command according to the game's state,
 // carries out the accepted ones and writes the status line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board's paint box, the status line, the three picture buttons and the
 // maker's logo. It turns input into commands and tells the controller which cell is under the

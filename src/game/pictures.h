@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own pictures, drawn pixel by pixel without smoothing: the three picture buttons,
 // the maker's logo and the program icon. Each drawing gives the bitmap the picture's size and

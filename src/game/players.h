@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players' mark letters and colours, shared by the board, the status line and the analysis.
 

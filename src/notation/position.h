@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions as the command lines take them: cells 1..27 in order of play, O first, each
 // argument one cell or several separated by commas, e.g. `14 1 3` or `14,1,3`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command-line argument as a refusal message may show it: on one line, harmless to a terminal
 // and short.

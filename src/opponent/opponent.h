@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's choice of a move for the player to move on the engine's board, at four levels
 // of strength. Level 4 plays perfectly from the exact analysis; level 1 looks one move ahead

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it owns the Qt application and the forms, runs the message loop and
 // dispatches pending messages on request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas: pen, brush, font and a current position, drawing onto a surface of pixels that
 // belongs to a control or a bitmap. Shapes are drawn without antialiasing, pixel by pixel;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the game writes them: $00BBGGRR, red in the low byte, blue in the high byte and
 // the top byte always 0.

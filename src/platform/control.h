@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common part of the controls on a form: bounds in client pixels, cursor and hint. A
 // control is created with its form as owner ("new TPaintBox(this)" inside the form), becomes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mouse cursor names with their customary numbers. crDefault means "whatever the parent shows".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the window system's display, with one line instead of Qt's abort when it fails.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small set of enumerators, like a Pascal "set of": TShiftState{ssShift, ssLeft}.
 // The enumerators of Flag are bit numbers 0..31.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window whose client area holds the controls it owns. Properties take effect at
 // once. A form made by TApplication::CreateForm gets OnCreate run after the application's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points and rectangles in pixels, x to the right and y downwards. A rectangle's Right and
 // Bottom lie just outside it: it covers columns Left..Right-1 and rows Top..Bottom-1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture on the form: shows its bitmap at the top-left corner, one bitmap pixel to one
 // screen pixel, and repaints whenever the bitmap changes.

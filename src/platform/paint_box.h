@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface on the form. Its canvas draws straight onto the surface, and every drawing
 // call only schedules the surface to be copied to the screen. OnPaint runs only when the window

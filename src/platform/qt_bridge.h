@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the layer's types meet Qt's: shared by the platform's own sources and its tests. Code
 // above the platform never includes this header; the public headers stay free of Qt.

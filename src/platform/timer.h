@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer on the message loop: while enabled, OnTimer runs every Interval milliseconds, from
 // the loop (or from ProcessMessages), never from inside the call that enabled it. A timer starts

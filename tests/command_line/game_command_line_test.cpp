@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line as the shell sees it: answers on stdout or one line on stderr, the
 // exit status, and no window at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window with the computer on one side, and with a start position.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller on its own: no window and no Qt application. The status line and the board
 // cursor go to recorders; the board view draws on a canvas without pixels, so what the board
 // shows is left to the view's and the window's tests, and only the view's state is read here.

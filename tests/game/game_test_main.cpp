@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's tests run with the platform's application object on Qt's offscreen platform.
 
 #include <gtest/gtest.h>

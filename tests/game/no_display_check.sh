@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game where no window can open and expects what a user should see: status 1 and
 # one line on stderr that starts "terlino: no display" and names the display or platform that
 # failed; never Qt's abort.

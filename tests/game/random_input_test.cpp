@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long seeded sequences of everything a user can do to the window, analyses included, with the
 // program's promises checked after every event. A failure names the seed and the event.
 

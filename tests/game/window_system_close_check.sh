@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game on its own X server without a window manager, places a mark with the mouse,
 # then has another client destroy the window (xdotool windowclose): the game must end at once
 # with status 0 and write nothing on stderr but the line named below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built without Qt's include paths: a public header that needs Qt fails to compile here.
 #include "platform/application.h"
 #include "platform/bitmap.h"

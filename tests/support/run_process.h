@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program as a real process, with its standard output sent where a test needs it, and
 // collects its exit status and both output streams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analyser as a process: what reaches the shell when its output cannot be written or its
 // arguments are refused.
 
