@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "engine/analysis.h"
+#include "engine/best_play.h"
 #include "engine/cell_bits.h"
 
 namespace opponent {
@@ -12,22 +12,12 @@ namespace {
 using engine::Board;
 using engine::CellIndex;
 using engine::CellMask;
-using engine::MoveValue;
 
 // The chance, in percent, that a level plays the perfect move rather than the short-sighted one.
 constexpr int PerfectChance[StrongestLevel + 1] = {0, 0, 30, 65, 100};
 
 // Only the centre wins from the empty board (by move 7): known, so the opening costs no search.
 constexpr CellIndex Centre = 14;
-
-// The analysis reports through a plain function, so its values collect here.
-MoveValue ReportedValue[engine::CellTotal + 1];
-CellMask ReportedCells;
-
-void CollectReport(CellIndex cell, MoveValue value) {
-  ReportedValue[cell] = value;
-  ReportedCells |= engine::CellBit(cell);
-}
 
 CellMask FreeCells() {
   CellMask cells = 0;
@@ -86,19 +76,7 @@ CellIndex ChooseMove(int level, RandomSource& random) {
 
 CellIndex PerfectMove(RandomSource& random) {
   if (engine::MoveCount == 0) return Centre;
-  ReportedCells = 0;
-  engine::AnalysePosition(CollectReport);
-  MoveValue best = 0;
-  CellMask bestCells = 0;
-  for (CellMask rest = ReportedCells; rest != 0; rest &= rest - 1) {
-    const CellIndex cell = engine::LowestCell(rest);
-    if (ReportedValue[cell] > best) {
-      best = ReportedValue[cell];
-      bestCells = 0;
-    }
-    if (ReportedValue[cell] == best) bestCells |= engine::CellBit(cell);
-  }
-  return RandomCellOf(bestCells, random);
+  return RandomCellOf(engine::ValueMoves().bestCells, random);
 }
 
 CellIndex ShortSightedMove(RandomSource& random) {
