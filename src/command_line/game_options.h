@@ -10,17 +10,17 @@
 
 #include "engine/board.h"
 #include "notation/position.h"
+#include "opponent/opponent.h"
 
 namespace command_line {
 
-inline constexpr int DefaultLevel = 3;
 inline constexpr int ExitBadArguments = 2;
 
 struct GameOptions {
   bool help = false;
   bool version = false;
   engine::Player computer = 0;  // the player whose marks the computer places; 0 when nobody's
-  int level = DefaultLevel;
+  int level = opponent::DefaultLevel;
   std::optional<std::uint64_t> seed;  // none: the computer's choices differ from run to run
   notation::Position start;           // the moves to start from, accepted ones only
 };

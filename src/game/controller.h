@@ -54,7 +54,7 @@ void AttachControllerSinks(ControllerSinks sinks);
 struct GameSetup {
   std::vector<engine::CellIndex> startMoves;  // a position the notation accepts
   engine::Player computer = 0;                // whose marks the computer places; 0: two people play
-  int level = opponent::StrongestLevel;
+  int level = opponent::DefaultLevel;
   opponent::RandomSource random;
 };
 void SetUpGame(GameSetup setup);

@@ -18,6 +18,8 @@ using RandomSource = std::mt19937;
 
 inline constexpr int WeakestLevel = 1;
 inline constexpr int StrongestLevel = 4;
+// The strength a person meets without asking for another: beatable, but not often.
+inline constexpr int DefaultLevel = 3;
 
 // A generator from the seed when there is one, else from the system's random device.
 RandomSource MakeRandomSource(std::optional<std::uint64_t> seed);
