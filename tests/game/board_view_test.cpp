@@ -43,11 +43,8 @@ class BoardViewTest : public ::testing::Test {
   void TearDown() override { game::AttachBoardCanvas(nullptr); }
 
   void Place(std::vector<int> cells) {
-    for (int cell : cells) {
-      ++engine::MoveCount;
-      engine::Board[cell] = (engine::MoveCount & 1) ? 1 : 2;
-      engine::PlyStack[engine::MoveCount].cell = static_cast<engine::CellIndex>(cell);
-    }
+    for (int cell : cells)
+      engine::PlayMove(static_cast<engine::CellIndex>(cell));
   }
   TColor At(int x, int y) const { return canvas->Pixels(x, y); }
   // Every pixel of the board whose colour differs from `before`.
