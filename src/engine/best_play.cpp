@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/best_play.h"
 
+#include <cassert>
+
 #include "engine/analysis.h"
 #include "engine/move_value.h"
 
@@ -65,6 +67,13 @@ Verdict Judge(const MoveReview& review) {
   return review.best > Draw && review.played <= Draw ? Verdict::Mistake : Verdict::Slower;
 }
 
+MoveReview ReviewMove(CellIndex cell) {
+  assert(cell >= 1 && cell <= CellTotal && Board[cell] == Empty);
+  const MoveValues values = ValueMoves();
+  const bool valued = values.cells & CellBit(cell);
+  return {cell, valued ? values.value[cell] : ValueOfMove(cell), values.best};
+}
+
 GameReview ReviewGame() {
   GameReview review{};
   review.length = MoveCount;
@@ -75,11 +84,8 @@ GameReview ReviewGame() {
     TakeBackMove();
   }
   for (int i = 0; i < review.length; ++i) {
-    const CellIndex cell = cells[i];
-    const MoveValues values = ValueMoves();
-    const bool valued = values.cells & CellBit(cell);
-    review.moves[i] = {cell, valued ? values.value[cell] : ValueOfMove(cell), values.best};
-    PlayMove(cell);
+    review.moves[i] = ReviewMove(cells[i]);
+    PlayMove(cells[i]);
   }
   return review;
 }

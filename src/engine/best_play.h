@@ -57,6 +57,11 @@ enum class Verdict {
 
 Verdict Judge(const MoveReview& review);
 
+// A mark of the mover on a free cell of the current position, against the best move there: the
+// one judgement that both a game's review and the live grading of a single move make.
+// Precondition: as AnalysePosition's; cell is free.
+MoveReview ReviewMove(CellIndex cell);
+
 struct GameReview {
   MoveReview moves[CellTotal];  // by move number - 1
   int length;

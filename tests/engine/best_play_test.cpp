@@ -133,6 +133,37 @@ TEST(BestPlay, ReviewsEveryMoveAgainstTheBestOneThen) {
   }
 }
 
+TEST(BestPlay, ReviewsOneMoveAsTheAnalysisValuesIt) {
+  const struct {
+    std::vector<int> moves;
+    CellIndex cell;
+    engine::Verdict verdict;
+  } cases[] = {
+      {{}, 14, engine::Verdict::Best},               // the only winning opening
+      {{}, 1, engine::Verdict::Mistake},             // every other opening loses
+      {{}, 27, engine::Verdict::Mistake},            //
+      {{14, 1}, 2, engine::Verdict::Best},           // W5, the fastest win
+      {{14, 1}, 3, engine::Verdict::Slower},         // W7
+      {{14, 1}, 15, engine::Verdict::Slower},        // W9
+      {{14, 1, 3}, 25, engine::Verdict::Best},       // V6, the slowest loss
+      {{14, 1, 3}, 2, engine::Verdict::Slower},      // V2
+      {{1, 14, 2, 5}, 3, engine::Verdict::Best},     // W1
+      {{1, 14, 2, 5}, 4, engine::Verdict::Mistake},  // a cell the analysis leaves unvalued
+  };
+  for (const auto& c : cases) {
+    PlayMoves(c.moves);
+    const GameState before = GameState::Now();
+    const engine::MoveValues values = engine::ValueMoves();
+    const engine::MoveReview review = engine::ReviewMove(c.cell);
+    EXPECT_EQ(review.cell, c.cell);
+    EXPECT_EQ(review.best, values.best) << Describe(c.moves);
+    EXPECT_EQ(review.played, engine::ValueOfMove(c.cell))
+        << Describe(c.moves) << " cell " << int{c.cell};
+    EXPECT_EQ(engine::Judge(review), c.verdict) << Describe(c.moves) << " cell " << int{c.cell};
+    EXPECT_TRUE(GameState::Now() == before) << Describe(c.moves);
+  }
+}
+
 TEST(BestPlay, JudgesAMoveByItsValueAgainstTheBest) {
   const struct {
     MoveValue played;
