@@ -67,9 +67,8 @@ Verdict Judge(const MoveReview& review) {
   return review.best > Draw && review.played <= Draw ? Verdict::Mistake : Verdict::Slower;
 }
 
-MoveReview ReviewMove(CellIndex cell) {
+MoveReview ReviewMove(CellIndex cell, const MoveValues& values) {
   assert(cell >= 1 && cell <= CellTotal && Board[cell] == Empty);
-  const MoveValues values = ValueMoves();
   const bool valued = values.cells & CellBit(cell);
   return {cell, valued ? values.value[cell] : ValueOfMove(cell), values.best};
 }
@@ -84,7 +83,7 @@ GameReview ReviewGame() {
     TakeBackMove();
   }
   for (int i = 0; i < review.length; ++i) {
-    review.moves[i] = ReviewMove(cells[i]);
+    review.moves[i] = ReviewMove(cells[i], ValueMoves());
     PlayMove(cells[i]);
   }
   return review;

@@ -57,10 +57,10 @@ enum class Verdict {
 
 Verdict Judge(const MoveReview& review);
 
-// A mark of the mover on a free cell of the current position, against the best move there: the
-// one judgement that both a game's review and the live grading of a single move make.
-// Precondition: as AnalysePosition's; cell is free.
-MoveReview ReviewMove(CellIndex cell);
+// A mark of the mover on a free cell of the current position against the best move there, given
+// the position's values as ValueMoves gives them: the one judgement that both a game's review
+// and the live grading of a single move make. Precondition: as AnalysePosition's; cell is free.
+MoveReview ReviewMove(CellIndex cell, const MoveValues& values);
 
 struct GameReview {
   MoveReview moves[CellTotal];  // by move number - 1

@@ -154,9 +154,8 @@ TEST(BestPlay, ReviewsOneMoveAsTheAnalysisValuesIt) {
     PlayMoves(c.moves);
     const GameState before = GameState::Now();
     const engine::MoveValues values = engine::ValueMoves();
-    const engine::MoveReview review = engine::ReviewMove(c.cell);
+    const engine::MoveReview review = engine::ReviewMove(c.cell, values);
     EXPECT_EQ(review.cell, c.cell);
-    EXPECT_EQ(review.best, values.best) << Describe(c.moves);
     EXPECT_EQ(review.played, engine::ValueOfMove(c.cell))
         << Describe(c.moves) << " cell " << int{c.cell};
     EXPECT_EQ(engine::Judge(review), c.verdict) << Describe(c.moves) << " cell " << int{c.cell};
