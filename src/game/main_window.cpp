@@ -52,7 +52,7 @@ void TForm1::DescribeWindow() {
   SetKeyPreview(true);
   platform::TBitmap icon;
   DrawIconPicture(icon);
-  SetIcon(icon, true);
+  SetIcon({&icon, 1}, true);
 }
 
 // In creation order, which is also the stacking order from the bottom up.

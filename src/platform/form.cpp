@@ -201,10 +201,13 @@ void TForm::SetFont(const TFont& font) {
     control->FormFontChanged(font_);
 }
 
-void TForm::SetIcon(const TBitmap& picture, bool transparent) {
-  const QImage& surface = SurfaceOf(picture.Canvas);
-  view_->setWindowIcon(
-      QIcon(QPixmap::fromImage(transparent ? WithoutBackground(surface) : surface)));
+void TForm::SetIcon(std::span<const TBitmap> renditions, bool transparent) {
+  QIcon icon;
+  for (const TBitmap& picture : renditions) {
+    const QImage& surface = SurfaceOf(picture.Canvas);
+    icon.addPixmap(QPixmap::fromImage(transparent ? WithoutBackground(surface) : surface));
+  }
+  view_->setWindowIcon(icon);
 }
 
 void TForm::Show() {

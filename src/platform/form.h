@@ -5,6 +5,7 @@
 // reference to it is set, so the handler can already use that reference.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,10 @@ class TForm {
   // the focus; without it, only the characters that reach the form itself.
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
-  // The window icon; with transparent, the pixels in the colour of the bitmap's bottom-left
-  // pixel are left out.
-  void SetIcon(const TBitmap& picture, bool transparent = false);
+  // The window icon in one or more sizes, of which the window system shows the one that suits
+  // its panel and scale; with transparent, the pixels in the colour of each bitmap's
+  // bottom-left pixel are left out.
+  void SetIcon(std::span<const TBitmap> renditions, bool transparent = false);
 
   void Show();
   void Hide();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
 
@@ -39,6 +42,36 @@ TEST(Form, SingleBorderWithSystemMenuAndMinimiseGivesAFixedWindowWithoutMaximise
   EXPECT_EQ(window.size(), QSize(751, 779)) << "the client area";
   EXPECT_EQ(form.ClientWidth(), 751);
   EXPECT_EQ(form.Left(), 280);
+}
+
+TEST(Form, IconKeepsEveryRenditionAtItsOwnSizeWithItsGroundLeftOut) {
+  // Each rendition has its own ground (bottom-left) and its own mark colour, so a rendition
+  // scaled from another one would show the wrong mark or the other's ground.
+  const struct {
+    int size;
+    TColor ground, mark;
+  } cases[] = {{16, clWhite, clRed}, {32, clBlack, clBlue}, {64, clRed, clWhite}};
+  TBitmap renditions[std::size(cases)];
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    renditions[i].SetSize(cases[i].size, cases[i].size, cases[i].ground);
+    renditions[i].SetPixel(1, 1, cases[i].mark);
+  }
+  TForm form;
+  form.SetIcon(renditions, true);
+
+  const QIcon icon = form.Widget()->windowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+  for (const auto& c : cases) {
+    const QImage shown = icon.pixmap(QSize(c.size, c.size)).toImage();
+    ASSERT_EQ(shown.size(), QSize(c.size, c.size));
+    const QColor mark = shown.pixelColor(1, 1);
+    EXPECT_EQ(qRgb(mark.red(), mark.green(), mark.blue()),
+              qRgb(RedOf(c.mark), GreenOf(c.mark), BlueOf(c.mark)))
+        << c.size;
+    EXPECT_EQ(mark.alpha(), 255) << c.size;
+    EXPECT_EQ(shown.pixelColor(0, c.size - 1).alpha(), 0) << c.size;
+    EXPECT_EQ(shown.pixelColor(c.size - 1, 0).alpha(), 0) << c.size;
+  }
 }
 
 TEST(Form, ControlsStackInCreationOrder) {
