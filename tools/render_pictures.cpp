@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// terlino-render-pictures OUTDIR: writes the game's pictures and icon sizes as PNG files, so
-// they can be looked at outside the game. The icons leave out their background, as the window
-// shows them.
+// terlino-render-pictures OUTDIR: writes the game's pictures and the window icon's sizes as PNG
+// files, so they can be looked at outside the game. The icons leave out their background, as the
+// window shows them.
 
 #include <cstdio>
 #include <functional>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     written = Save(bitmap, directory, picture.file, false) && written;
   }
 
-  for (int size : {32, 48, 256}) {
+  for (int size : game::WindowIconSizes) {
     platform::TBitmap bitmap;
     game::DrawIconPicture(bitmap, size);
     written = Save(bitmap, directory, "icon" + std::to_string(size) + ".png", true) && written;

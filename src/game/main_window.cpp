@@ -2,6 +2,7 @@
 #include "game/main_window.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/board.h"
@@ -50,9 +51,10 @@ void TForm1::DescribeWindow() {
   SetColor(platform::clBtnFace);
   SetFont({"Arial", -13, platform::clWindowText});
   SetKeyPreview(true);
-  platform::TBitmap icon;
-  DrawIconPicture(icon);
-  SetIcon({&icon, 1}, true);
+  platform::TBitmap icons[std::size(WindowIconSizes)];
+  for (std::size_t i = 0; i < std::size(icons); ++i)
+    DrawIconPicture(icons[i], WindowIconSizes[i]);
+  SetIcon(icons, true);
 }
 
 // In creation order, which is also the stacking order from the bottom up.

@@ -214,8 +214,8 @@ struct LayerMotif {
     for (int layer = 2; layer >= 0; --layer) {
       const int x = frontX + layer * shift;
       const int y = frontY - layer * shift;
-      DrawGrid(picture, x, y, layer == 0);
       if (layer > 0) DrawDiagonals(picture, x - shift, y + shift);
+      DrawGrid(picture, x, y, layer == 0);
     }
   }
 
@@ -237,7 +237,7 @@ struct LayerMotif {
   }
 
   // From the top-left and bottom-right corners of the grid at (x, y) to those of the grid
-  // behind it, drawn before that front grid so that its frame covers the first step.
+  // behind it, drawn before both grids so that their frames cover the ends.
   void DrawDiagonals(TBitmap& picture, int x, int y) const {
     const int far = 3 * pitch;
     for (int step = 1; step < shift; ++step) {
@@ -495,20 +495,21 @@ void DrawLogoPicture(TBitmap& bitmap) {
 }
 
 void DrawIconPicture(TBitmap& bitmap, int size) {
-  assert(size >= IconPictureSize);
-  // Positions scale with the size; lines widen only by whole pixels, so 48 keeps 1-pixel lines.
-  const double scale = static_cast<double>(size) / IconPictureSize;
-  const int line = static_cast<int>(scale);
-  const int pitch = static_cast<int>(std::lround(IconGridPitch * scale));
-  const int shift = static_cast<int>(std::lround(IconShift * scale));
+  assert(size >= IconPictureSize && size % IconPictureSize == 0);
+  const int scale = size / IconPictureSize;
+  const TColor face = scale == 1 ? IconTransparentColour : IconFace;
   Produce(bitmap, size, size, IconTransparentColour, [&](TBitmap& picture) {
-    const LayerMotif motif{pitch, line, shift, Black, Grey, Grey, [&](const TRect& square) {
-                             Fill(picture, square, IconTransparentColour);
-                           }};
-    // Spare pixels go to the right and the top, so the bottom-left stays the transparent colour
-    // while the front grid sits close to that corner.
-    const int spare = size - motif.Extent();
-    motif.Draw(picture, spare / 2, (spare + 1) / 2);
+    const LayerMotif motif{IconGridPitch * scale,
+                           scale,
+                           IconShift * scale,
+                           Black,
+                           Grey,
+                           Grey,
+                           [&](const TRect& square) { Fill(picture, square, face); }};
+    // Spare design pixels go to the right and the top, so the bottom-left stays the transparent
+    // colour while the front grid sits close to that corner.
+    const int spare = (size - motif.Extent()) / scale;
+    motif.Draw(picture, spare / 2 * scale, (spare + 1) / 2 * scale);
   });
 }
 

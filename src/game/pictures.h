@@ -19,6 +19,10 @@ inline constexpr int AnalysePictureHeight = 74;
 inline constexpr int LogoPictureWidth = 155;
 inline constexpr int LogoPictureHeight = 37;
 inline constexpr int IconPictureSize = 32;
+// The window icon as designed, and enlarged for title bars and task bars on screens at 200 %
+// and 400 %.
+inline constexpr int WindowIconSizes[] = {IconPictureSize, 2 * IconPictureSize,
+                                          4 * IconPictureSize};
 
 inline constexpr platform::TColor NewGameGround = platform::RgbColour(235, 235, 222);
 inline constexpr platform::TColor TakeBackGround = platform::RgbColour(237, 237, 224);
@@ -30,13 +34,17 @@ inline constexpr platform::TColor BulbGlass = platform::RgbColour(248, 248, 0);
 // Fills the icon's transparent background, its bottom-left pixel included; the motif never uses
 // it. Magenta is one of the sixteen colours the icon draws with.
 inline constexpr platform::TColor IconTransparentColour = platform::RgbColour(255, 0, 255);
+// The light face of each grid in the larger icons, which keeps them readable on dark panels.
+inline constexpr platform::TColor IconFace = platform::RgbColour(235, 235, 222);
 
 void DrawNewGamePicture(platform::TBitmap& bitmap);
 void DrawTakeBackPicture(platform::TBitmap& bitmap);
 void DrawAnalysePicture(platform::TBitmap& bitmap);
 void DrawLogoPicture(platform::TBitmap& bitmap);
-// size × size pixels; 32 is the icon as designed, larger sizes (48, 256) scale its positions
-// and widen its lines. Precondition: size >= 32.
+// size × size pixels. At 32 the icon is as designed, its cells transparent; a larger size
+// scales every position, line and step of that design by the same whole factor and gives each
+// grid the light face, as the scalable application icon draws it. Precondition: size is a
+// positive multiple of 32.
 void DrawIconPicture(platform::TBitmap& bitmap, int size = IconPictureSize);
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +102,30 @@ TEST_F(MainWindowTest, ButtonPicturesCarryTheBevelAndTheLogoNone) {
   platform::TBitmap logo;
   game::DrawLogoPicture(logo);
   EXPECT_EQ(Form1->Image2->Bitmap().Pixels(0, 0), logo.Pixels(0, 0));
+}
+
+TEST_F(MainWindowTest, WindowIconIsTheDesignedIconWithItsEnlargementsForScaledScreens) {
+  const QIcon icon = Form1->Widget()->windowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+  for (int size : game::WindowIconSizes) {
+    platform::TBitmap drawn;
+    game::DrawIconPicture(drawn, size);
+    const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(shown.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const platform::TColor colour = drawn.Pixels(x, y);
+        const QColor pixel = shown.pixelColor(x, y);
+        if (colour == game::IconTransparentColour) {
+          ASSERT_EQ(pixel.alpha(), 0) << size << " at " << x << "," << y;
+        } else {
+          ASSERT_EQ(pixel, QColor(platform::RedOf(colour), platform::GreenOf(colour),
+                                  platform::BlueOf(colour)))
+              << size << " at " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MainWindowTest, HoverSetsTheHandOverFreeCellsOnlyWhenEnteringAnotherCell) {

@@ -157,22 +157,60 @@ const std::set<TColor> VgaColours = {
     RgbColour(0, 0, 255),    RgbColour(255, 0, 255),   RgbColour(0, 255, 255),
     RgbColour(255, 255, 255)};
 
-TEST(Icon, UsesOnlyPaletteColoursAndTheKeyAtTheBottomLeftInEverySize) {
-  for (int size : {32, 48, 256}) {
+std::set<TColor> ColoursOf(const TBitmap& bitmap) {
+  std::set<TColor> used;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x)
+      used.insert(bitmap.Pixels(x, y));
+  }
+  return used;
+}
+
+TEST(Icon, AsDesignedUsesOnlyPaletteColoursAndTheKeyAtTheBottomLeft) {
+  TBitmap bitmap;
+  DrawIconPicture(bitmap, 32);
+  EXPECT_EQ(bitmap.Pixels(0, 31), IconTransparentColour);
+  const std::set<TColor> used = ColoursOf(bitmap);
+  EXPECT_LE(used.size(), 16u);
+  for (TColor c : used)
+    EXPECT_TRUE(VgaColours.count(c) || c == IconTransparentColour) << Describe(c);
+  EXPECT_TRUE(used.count(Black) && used.count(Grey));
+}
+
+TEST(Icon, LargerSizesEnlargeTheDesignAndGiveEachGridALightFace) {
+  TBitmap designed;
+  DrawIconPicture(designed, 32);
+  for (int size : {64, 128}) {
+    const int scale = size / 32;
     TBitmap bitmap;
     DrawIconPicture(bitmap, size);
     ASSERT_EQ(bitmap.Width(), size);
     ASSERT_EQ(bitmap.Height(), size);
-    EXPECT_EQ(bitmap.Pixels(0, size - 1), IconTransparentColour) << size;
-    std::set<TColor> used;
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x)
-        used.insert(bitmap.Pixels(x, y));
+    EXPECT_EQ(ColoursOf(bitmap), (std::set<TColor>{Black, Grey, IconFace, IconTransparentColour}))
+        << size;
+    // Every black or grey pixel of the design is a block of its colour; the diagonals, which
+    // step by single pixels, also reach into blocks that are transparent in the design.
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const TColor designedColour = designed.Pixels(x, y);
+        for (int v = 0; v < scale; ++v) {
+          for (int u = 0; u < scale; ++u) {
+            const TColor c = bitmap.Pixels(x * scale + u, y * scale + v);
+            if (designedColour == IconTransparentColour) {
+              EXPECT_NE(c, Black) << size << " at " << x * scale + u << "," << y * scale + v;
+            } else {
+              EXPECT_EQ(c, designedColour)
+                  << size << " at " << x * scale + u << "," << y * scale + v;
+            }
+          }
+        }
+      }
     }
-    EXPECT_LE(used.size(), 16u) << size;
-    for (TColor c : used)
-      EXPECT_TRUE(VgaColours.count(c) || c == IconTransparentColour) << Describe(c);
-    EXPECT_TRUE(used.count(Black) && used.count(Grey)) << size;
+    // A cell of the front grid, a cell of the middle grid where it hides the back grid's line,
+    // and the bottom-left corner, which stays transparent.
+    EXPECT_EQ(bitmap.Pixels(12 * scale, 18 * scale), IconFace) << size;
+    EXPECT_EQ(bitmap.Pixels(15 * scale, 10 * scale), IconFace) << size;
+    EXPECT_EQ(bitmap.Pixels(0, size - 1), IconTransparentColour) << size;
   }
 }
 
