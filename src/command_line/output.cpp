@@ -35,4 +35,9 @@ void WriteError(std::string_view text) {
   WriteAll(STDERR_FILENO, text);
 }
 
+int Refuse(std::string_view program, std::string_view refusal) {
+  WriteError(std::string(program) + ": " + std::string(refusal) + "\n");
+  return ExitBadArguments;
+}
+
 }  // namespace command_line

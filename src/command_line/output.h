@@ -5,16 +5,19 @@
 
 #include <string_view>
 
-namespace command_line {
+#include "command_line/exit_status.h"
 
-inline constexpr int ExitOutputLost = 1;
+namespace command_line {
 
 // Writes text to standard output. When that fails it writes one line with the reason to
 // standard error, "<program>: cannot write the output: <reason>", and returns ExitOutputLost;
 // otherwise it returns status.
-int WriteOutput(std::string_view program, std::string_view text, int status);
+int WriteOutput(std::string_view program, std::string_view text, int status = ExitSuccess);
 
 // Writes text to standard error; a failure there has nowhere left to be told.
 void WriteError(std::string_view text);
+
+// Writes "<program>: <refusal>" as one line to standard error; returns ExitBadArguments.
+int Refuse(std::string_view program, std::string_view refusal);
 
 }  // namespace command_line

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "notation/quoted_argument.h"
+#include "command_line/quoted_argument.h"
 
 namespace notation {
 namespace {
+
+using command_line::QuotedArgument;
 
 // A game ends on a completed line by move 26 at the latest, so no position has more moves.
 constexpr std::size_t MoveLimit = engine::CellTotal - 1;
@@ -80,10 +82,6 @@ Position ReadPosition(const std::vector<std::string>& arguments) {
 
 std::string MoveText(std::size_t number, engine::CellIndex cell) {
   return "move " + std::to_string(number) + " (cell " + std::to_string(cell) + ")";
-}
-
-bool IsOption(const std::string& argument) {
-  return argument.size() > 1 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9');
 }
 
 std::string LineText(const engine::LineRecord& line) {

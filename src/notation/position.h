@@ -28,9 +28,6 @@ extern const char NotationHelp[];
 // them: afterwards the board holds the moves accepted so far, all of them when there is no refusal.
 Position ReadPosition(const std::vector<std::string>& arguments);
 
-// Whether an argument is an option rather than moves: a dash followed by no digit.
-bool IsOption(const std::string& argument);
-
 // A move as the messages name it: "move 5 (cell 3)".
 std::string MoveText(std::size_t number, engine::CellIndex cell);
 

@@ -90,13 +90,4 @@ TEST(Position, RefusesBadCellsRepeatsMovesAfterTheEndAndTooManyMoves) {
         << ::testing::PrintToString(c.args);
 }
 
-TEST(Position, TellsOptionsFromMoves) {
-  EXPECT_TRUE(notation::IsOption("--json"));
-  EXPECT_TRUE(notation::IsOption("-c"));
-  EXPECT_FALSE(notation::IsOption("-3"));
-  EXPECT_FALSE(notation::IsOption("-"));
-  EXPECT_FALSE(notation::IsOption("14"));
-  EXPECT_FALSE(notation::IsOption(""));
-}
-
 }  // namespace

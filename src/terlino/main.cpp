@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "command_line/game_options.h"
+#include "command_line/program_names.h"
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "opponent/opponent.h"
 #include "platform/application.h"
 #include "platform/display.h"
+#include "terlino/game_options.h"
 
 int main(int argc, char** argv) {
   // Help, version and refused arguments are answered before anything touches a display.
-  const command_line::GameCommandLine commandLine =
-      command_line::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const std::optional<int> status = command_line::AnswerWithoutWindow(commandLine))
-    return *status;
-  platform::OpenDisplay(argc, argv, "terlino");
-  const command_line::GameOptions& options = commandLine.options;
+  const terlino::GameCommandLine commandLine =
+      terlino::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
+  platform::OpenDisplay(argc, argv, command_line::GameProgram);
+  const terlino::GameOptions& options = commandLine.options;
   game::SetUpGame({options.start.moves, options.computer, options.level,
                    opponent::MakeRandomSource(options.seed)});
-  platform::Application->SetApplicationName("terlino");
+  platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);
   platform::Application->Run();

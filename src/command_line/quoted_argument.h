@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace notation {
+namespace command_line {
 
 // How much of an argument a message shows before it cuts it off with an ellipsis.
 inline constexpr int ShownArgumentLength = 40;
@@ -16,4 +16,4 @@ inline constexpr int ShownArgumentLength = 40;
 // such as \n, \x1b, \u0085 or \xff, so the quoted text is one line and sets no terminal state.
 std::string QuotedArgument(std::string_view argument);
 
-}  // namespace notation
+}  // namespace command_line

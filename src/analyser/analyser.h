@@ -9,9 +9,6 @@
 
 namespace analyser {
 
-inline constexpr int ExitOk = 0;
-inline constexpr int ExitUsage = 2;
-
 // Runs the analyser on the arguments after the program name; returns the exit status.
 // Nothing reaches `out` when the input is refused.
 int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

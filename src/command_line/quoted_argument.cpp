@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notation/quoted_argument.h"
+#include "command_line/quoted_argument.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace notation {
+namespace command_line {
 namespace {
 
 constexpr char Ellipsis[] = "\u2026";
@@ -79,4 +79,4 @@ std::string QuotedArgument(std::string_view argument) {
   return quoted + "'";
 }
 
-}  // namespace notation
+}  // namespace command_line

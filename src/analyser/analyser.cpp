@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analyser.h"
+#include "analyser/analyser.h"
 
-#include "best_play_report.h"
+#include "analyser/best_play_report.h"
+#include "analyser/position_report.h"
+#include "command_line/exit_status.h"
+#include "command_line/help_text.h"
+#include "command_line/options.h"
+#include "command_line/program_names.h"
+#include "command_line/quoted_argument.h"
 #include "command_line/version.h"
 #include "engine/board.h"
 #include "notation/position.h"
-#include "notation/quoted_argument.h"
-#include "position_report.h"
 
 namespace analyser {
 namespace {
 
 using engine::CellIndex;
 
-constexpr char UsageHead[] =
-    "usage: terlino-analyse [--json] [--line | --review] [MOVE ...]\n"
-    "       terlino-analyse --help | --version\n"
-    "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n";
-constexpr char UsageOptions[] =
+using command_line::AnalyserProgram;
+
+constexpr char Usage[] =
+    "usage: {program} [--json] [--line | --review] [MOVE ...]\n"
+    "       {program} --help | --version\n"
+    "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n"
+    "{notation}"
     "Without --line or --review every free cell gets its value for the player to move; when a\n"
     "line can be completed at once, only those cells are given (W1).\n"
     "  --line     best play from the position to the end, every mark with its value\n"
@@ -64,8 +70,8 @@ std::string ReadOptions(const std::vector<std::string>& args, Request& request,
       if (clash && *mode != Mode::Help && request.mode != Mode::Help)
         return "--line, --review and --version do not go together";
       if (request.mode != Mode::Help) request.mode = *mode;
-    } else if (notation::IsOption(arg)) {
-      return "unknown option " + notation::QuotedArgument(arg);
+    } else if (command_line::IsOption(arg)) {
+      return "unknown option " + command_line::QuotedArgument(arg);
     } else {
       moveArguments.push_back(arg);
     }
@@ -94,15 +100,16 @@ int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::os
   Request request;
   const std::string refusal = ParseArguments(args, request);
   if (!refusal.empty()) {
-    err << "terlino-analyse: " << refusal << "\n";
-    return ExitUsage;
+    err << AnalyserProgram << ": " << refusal << "\n";
+    return command_line::ExitBadArguments;
   }
   switch (request.mode) {
     case Mode::Help:
-      out << UsageHead << notation::NotationHelp << UsageOptions;
+      out << command_line::FillIn(
+          Usage, {{"{program}", AnalyserProgram}, {"{notation}", notation::NotationHelp}});
       break;
     case Mode::Version:
-      out << "terlino-analyse " << command_line::Version() << "\n";
+      out << AnalyserProgram << " " << command_line::Version() << "\n";
       break;
     case Mode::Line:
       PrintBestLine(request.moves, request.json, out);
@@ -114,7 +121,7 @@ int RunAnalyser(const std::vector<std::string>& args, std::ostream& out, std::os
       PrintAnalysis(request.moves, request.json, out);
       break;
   }
-  return ExitOk;
+  return command_line::ExitSuccess;
 }
 
 }  // namespace analyser

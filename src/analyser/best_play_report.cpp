@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "best_play_report.h"
+#include "analyser/best_play_report.h"
 
 #include <string>
 
+#include "analyser/json_text.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
-#include "json_text.h"
 #include "notation/position.h"
 
 namespace analyser {

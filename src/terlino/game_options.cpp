@@ -1,33 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line/game_options.h"
+#include "terlino/game_options.h"
 
 #include <cctype>
 #include <charconv>
 #include <string_view>
 
+#include "command_line/exit_status.h"
+#include "command_line/help_text.h"
+#include "command_line/options.h"
 #include "command_line/output.h"
+#include "command_line/program_names.h"
+#include "command_line/quoted_argument.h"
 #include "command_line/version.h"
-#include "notation/quoted_argument.h"
 #include "opponent/opponent.h"
 
-namespace command_line {
+namespace terlino {
 namespace {
 
-constexpr char Program[] = "terlino";
+using command_line::GameProgram;
+using command_line::QuotedArgument;
 
-constexpr char UsageHead[] =
-    "usage: terlino [--computer o|x] [--level 1..4] [--seed N] [MOVE ...]\n"
-    "       terlino --help | --version\n"
+// "1..4"
+std::string LevelRange() {
+  return std::to_string(opponent::WeakestLevel) + ".." + std::to_string(opponent::StrongestLevel);
+}
+
+constexpr char Usage[] =
+    "usage: {program} [--computer o|x] [--level {levels}] [--seed N] [MOVE ...]\n"
+    "       {program} --help | --version\n"
     "Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube. O and X take turns; whoever first\n"
     "fills one of the cube's 49 straight lines wins. Without options two people play.\n"
     "  -c, --computer o|x  the computer places that mark (O moves first)\n"
-    "      --level 1..4    the computer's strength; 4 plays perfectly (default 3)\n"
+    "      --level {levels}    the computer's strength; {strongest} plays perfectly (default "
+    "{default})\n"
     "      --seed N        the same N makes the computer choose as it did before\n"
     "      --help          show this help\n"
     "      --version       show the version\n"
-    "MOVEs, when given, are the game so far: it starts from that position.\n";
-constexpr char UsageTail[] =
+    "MOVEs, when given, are the game so far: it starts from that position.\n"
+    "{notation}"
     "The analyse button writes on every free cell its value for the player to move.\n";
+
+std::string Help() {
+  return command_line::FillIn(Usage, {{"{program}", GameProgram},
+                                      {"{levels}", LevelRange()},
+                                      {"{strongest}", std::to_string(opponent::StrongestLevel)},
+                                      {"{default}", std::to_string(opponent::DefaultLevel)},
+                                      {"{notation}", notation::NotationHelp}});
+}
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -47,7 +66,7 @@ std::string SetValue(const std::string& name, const std::string& value, GameOpti
         return "";
       }
     }
-    return "--computer takes o or x, not " + notation::QuotedArgument(value);
+    return "--computer takes o or x, not " + QuotedArgument(value);
   }
   if (name == "--level") {
     const std::optional<int> level = ParseNumber<int>(value);
@@ -55,12 +74,11 @@ std::string SetValue(const std::string& name, const std::string& value, GameOpti
       options.level = *level;
       return "";
     }
-    return "--level takes " + std::to_string(opponent::WeakestLevel) + ".." +
-           std::to_string(opponent::StrongestLevel) + ", not " + notation::QuotedArgument(value);
+    return "--level takes " + LevelRange() + ", not " + QuotedArgument(value);
   }
   options.seed = ParseNumber<std::uint64_t>(value);
   if (options.seed) return "";
-  return "--seed takes a whole number, 0 or more, not " + notation::QuotedArgument(value);
+  return "--seed takes a whole number, 0 or more, not " + QuotedArgument(value);
 }
 
 bool TakesValue(const std::string& name) {
@@ -91,8 +109,8 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
       const std::string value = inside ? arg.substr(equals + 1) : arguments[++i];
       commandLine.refusal = SetValue(name, value, options);
       if (!commandLine.refusal.empty()) return commandLine;
-    } else if (notation::IsOption(arg)) {
-      commandLine.refusal = "unknown option " + notation::QuotedArgument(arg);
+    } else if (command_line::IsOption(arg)) {
+      commandLine.refusal = "unknown option " + QuotedArgument(arg);
       return commandLine;
     } else {
       moveArguments.push_back(arg);
@@ -106,15 +124,10 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
 
 std::optional<int> AnswerWithoutWindow(const GameCommandLine& commandLine) {
   const GameOptions& options = commandLine.options;
-  if (!commandLine.refusal.empty()) {
-    WriteError(std::string(Program) + ": " + commandLine.refusal + "\n");
-    return ExitBadArguments;
-  }
-  if (options.help)
-    return WriteOutput(Program, std::string(UsageHead) + notation::NotationHelp + UsageTail, 0);
-  if (options.version)
-    return WriteOutput(Program, std::string(Program) + " " + Version() + "\n", 0);
+  if (!commandLine.refusal.empty()) return command_line::Refuse(GameProgram, commandLine.refusal);
+  if (options.help) return command_line::WriteOutput(GameProgram, Help());
+  if (options.version) return command_line::WriteVersion(GameProgram);
   return std::nullopt;
 }
 
-}  // namespace command_line
+}  // namespace terlino

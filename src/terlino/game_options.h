@@ -12,9 +12,7 @@
 #include "notation/position.h"
 #include "opponent/opponent.h"
 
-namespace command_line {
-
-inline constexpr int ExitBadArguments = 2;
+namespace terlino {
 
 struct GameOptions {
   bool help = false;
@@ -38,4 +36,4 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments);
 // status then, or nothing when the game is to start.
 std::optional<int> AnswerWithoutWindow(const GameCommandLine& commandLine);
 
-}  // namespace command_line
+}  // namespace terlino

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analyser.h"
+#include "analyser/analyser.h"
 
 #include <gtest/gtest.h>
 

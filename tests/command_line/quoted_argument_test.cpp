@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notation/quoted_argument.h"
+#include "command_line/quoted_argument.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +33,20 @@ TEST(QuotedArgument, EscapesWhatCouldBreakTheLineOrReachTheTerminal) {
       {"\xf0\x9f\x8e\xb2", "'\xf0\x9f\x8e\xb2'"},  // four-byte character
   };
   for (const auto& c : cases)
-    EXPECT_EQ(notation::QuotedArgument(c.argument), c.shown)
+    EXPECT_EQ(command_line::QuotedArgument(c.argument), c.shown)
         << ::testing::PrintToString(c.argument);
 }
 
 TEST(QuotedArgument, CutsLongArgumentsWithAnEllipsis) {
-  const std::string limit(notation::ShownArgumentLength, 'a');
-  EXPECT_EQ(notation::QuotedArgument(limit), "'" + limit + "'");
-  EXPECT_EQ(notation::QuotedArgument(std::string(131000, 'a')), "'" + limit + "\u2026'");
+  const std::string limit(command_line::ShownArgumentLength, 'a');
+  EXPECT_EQ(command_line::QuotedArgument(limit), "'" + limit + "'");
+  EXPECT_EQ(command_line::QuotedArgument(std::string(131000, 'a')), "'" + limit + "\u2026'");
   // Counted in characters, so a cut never splits one.
   std::string accents;
   for (int i = 0; i < 100; ++i)
     accents += "\xc3\xa9";
-  const std::string shownAccents = accents.substr(0, 2 * notation::ShownArgumentLength);
-  EXPECT_EQ(notation::QuotedArgument(accents), "'" + shownAccents + "\u2026'");
+  const std::string shownAccents = accents.substr(0, 2 * command_line::ShownArgumentLength);
+  EXPECT_EQ(command_line::QuotedArgument(accents), "'" + shownAccents + "\u2026'");
 }
 
 }  // namespace

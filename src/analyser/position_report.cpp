@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "position_report.h"
+#include "analyser/position_report.h"
 
 #include <string>
 
+#include "analyser/json_text.h"
 #include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
-#include "json_text.h"
 
 namespace analyser {
 namespace {

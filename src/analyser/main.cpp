@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "analyser.h"
+#include "analyser/analyser.h"
 #include "command_line/output.h"
+#include "command_line/program_names.h"
 
 int main(int argc, char** argv) {
   std::ostringstream out, err;
   const int status =
       analyser::RunAnalyser(std::vector<std::string>(argv + 1, argv + argc), out, err);
   command_line::WriteError(err.str());
-  return command_line::WriteOutput("terlino-analyse", out.str(), status);
+  return command_line::WriteOutput(command_line::AnalyserProgram, out.str(), status);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line/game_options.h"
+#include "terlino/game_options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using command_line::ReadGameOptions;
+using terlino::ReadGameOptions;
 using Args = std::vector<std::string>;
 
 TEST(GameOptions, WithoutArgumentsTwoPeoplePlayFromTheEmptyBoard) {
