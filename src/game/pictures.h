@@ -42,9 +42,9 @@ void DrawTakeBackPicture(platform::TBitmap& bitmap);
 void DrawAnalysePicture(platform::TBitmap& bitmap);
 void DrawLogoPicture(platform::TBitmap& bitmap);
 // size × size pixels. At 32 the icon is as designed, its cells transparent; a larger size
-// scales every position, line and step of that design by the same whole factor and gives each
-// grid the light face, as the scalable application icon draws it. Precondition: size is a
-// positive multiple of 32.
+// scales every position and line of that design by the same whole factor, steps the joins
+// between the grids by single pixels so that they stay smooth, and gives each grid the light
+// face, as the scalable application icon draws it. Precondition: size is a multiple of 32.
 void DrawIconPicture(platform::TBitmap& bitmap, int size = IconPictureSize);
 
 }  // namespace game
