@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/analysis.h"
 #include "engine/move_value.h"
@@ -23,6 +24,9 @@ using platform::TRect;
 constexpr int MarkCopies = 9;  // the letter and its extrusion, 8 pixels down and to the left
 constexpr int MarkHeightReduction = 18;
 constexpr int AnnotationHeight = 18;
+// The grade's sign starts this far left of the cell's right edge: room for "?!" at the height
+// of the analysis texts, clear of the mark.
+constexpr int GradeBoxWidth = 16;
 constexpr int FrameRings = 5;
 constexpr TColor FrameLight = 0xE0E0E0;
 constexpr TColor FrameStep = 0x101010;
@@ -111,14 +115,9 @@ void DrawLayerGrids() {
   }
 }
 
-void DrawCell(CellIndex cell, TColor fill) {
-  const TRect r = CellRect(cell);
-  Canvas->Brush.Style = bsSolid;
-  Canvas->Brush.Color = fill;
-  Canvas->FillRect(r);
-  // During an analysis a repaint must not show the mark the search has put down for a moment.
-  const engine::CellContent content = engine::GameContent(cell);
-  if (content == engine::Empty) return;
+namespace {
+
+void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
   const int size = LayerOf(cell).size;
   const int x0 = r.Left + size / 4;
   Canvas->Brush.Style = bsClear;
@@ -127,6 +126,51 @@ void DrawCell(CellIndex cell, TColor fill) {
   const std::string letter(1, PlayerMark[content]);
   for (int i = 0; i < MarkCopies; ++i)
     Canvas->TextOut(x0 - i, r.Top + i, letter);
+}
+
+void DrawGradeSign(const TRect& r) {
+  const char* sign = GradeSign[static_cast<int>(coach_state::Grade)];
+  Canvas->Brush.Style = bsClear;
+  Canvas->Font.Height = AnnotationHeight;
+  Canvas->Font.Color = platform::clBlack;
+  Canvas->TextOut(r.Right - GradeBoxWidth, r.Top, sign);
+}
+
+void DrawBestValue(const TRect& r) {
+  Canvas->Brush.Style = bsClear;
+  Canvas->Font.Height = AnnotationHeight;
+  Canvas->Font.Color = PlayerColour(coach_state::BestFor);
+  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::BestValue));
+}
+
+// The fill a cell has now: the coach redraws cells of a highlighted line too.
+TColor FillOf(CellIndex cell) {
+  const bool lit = WinningLineShown && (cell == WinningLine.first || cell == WinningLine.middle ||
+                                        cell == WinningLine.last);
+  return lit ? WinHighlight : BoardBackground;
+}
+
+void RedrawCells(engine::CellMask cells) {
+  for (; cells != 0; cells &= cells - 1) {
+    const CellIndex cell = engine::LowestCell(cells);
+    DrawCell(cell, FillOf(cell));
+  }
+}
+
+}  // namespace
+
+void DrawCell(CellIndex cell, TColor fill) {
+  const TRect r = CellRect(cell);
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = fill;
+  Canvas->FillRect(r);
+  // During an analysis a repaint must not show the mark the search has put down for a moment.
+  const engine::CellContent content = engine::GameContent(cell);
+  // The mark goes over the grade's sign, which on the smallest layer may reach it.
+  if (cell == coach_state::GradedCell) DrawGradeSign(r);
+  if (content != engine::Empty) DrawMark(cell, r, content);
+  if (content == engine::Empty && (coach_state::BestCells & engine::CellBit(cell)))
+    DrawBestValue(r);
 }
 
 void DrawAllCells() {
@@ -158,6 +202,28 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   const TRect r = CellRect(cell);
   Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(value));
   platform::Application->ProcessMessages();
+}
+
+void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, engine::Player mover) {
+  HideGrade();
+  HideBestMoves();
+  coach_state::GradedCell = review.cell;
+  coach_state::Grade = engine::Judge(review);
+  if (coach_state::Grade != engine::Verdict::Best) {
+    coach_state::BestCells = bestCells;
+    coach_state::BestValue = review.best;
+    coach_state::BestFor = mover;
+  }
+  RedrawCells(engine::CellBit(review.cell) | coach_state::BestCells);
+}
+
+void HideGrade() {
+  const CellIndex cell = std::exchange(coach_state::GradedCell, 0);
+  if (cell != 0) RedrawCells(engine::CellBit(cell));
+}
+
+void HideBestMoves() {
+  RedrawCells(std::exchange(coach_state::BestCells, 0));
 }
 
 void ClearAnnotations() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/best_play.h"
 #include "engine/board.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -41,6 +42,16 @@ inline bool AnnotationsShown;
 // The window is going away: the analysis's reports draw nothing more and dispatch nothing.
 inline bool BoardWithdrawn;
 }  // namespace view_state
+// What the coach shows: the grade of the last graded mark in its cell's top-right corner, and
+// after a weaker move the best move's value on the cells that had it, written as the analysis
+// writes values. Both belong to their cells, so every repaint of a cell draws them again.
+namespace coach_state {
+inline CellIndex GradedCell;  // 0: no grade shown
+inline engine::Verdict Grade;
+inline engine::CellMask BestCells;
+inline engine::MoveValue BestValue;
+inline engine::Player BestFor;
+}  // namespace coach_state
 using view_state::AnnotationsShown;
 using view_state::WinningLine;
 using view_state::WinningLineShown;
@@ -65,5 +76,14 @@ void HideWinningLine();
 void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
+
+// The signs of the grades: a best move, a slower win or faster loss, a won game given away.
+inline constexpr const char* GradeSign[] = {"!", "?!", "?"};  // by engine::Verdict
+// Shows the grade of the mark on review.cell; after a weaker move also the best value, on the
+// free cells that had it, in the colour of the player who moved.
+void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, engine::Player mover);
+// Each repaints the cells it leaves, and does nothing when nothing is shown.
+void HideGrade();
+void HideBestMoves();
 
 }  // namespace game

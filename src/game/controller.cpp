@@ -42,8 +42,20 @@ void AwaitReply() {
 // computer's turn starts the pace timer.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
+  const bool graded = Setup.coach && !ComputerToMove();
+  engine::MoveValues values{};
+  engine::MoveReview review{};
+  if (graded) {
+    values = engine::ValueMoves();
+    review = engine::ReviewMove(cell, values);
+  }
   const engine::Player player = engine::PlayMove(cell);
   DrawCell(cell, BoardBackground);
+  // A person's grade stays until their next mark; the best moves belonged to the position before.
+  if (graded)
+    ShowGrade(review, values.bestCells, player);
+  else
+    HideBestMoves();
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
   std::string text;
@@ -86,6 +98,8 @@ void TakeBack() {
   ClearAnnotations();
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
+  HideGrade();
+  HideBestMoves();
   for (int i = 0; i < marks; ++i) {
     const engine::CellIndex cell = PlyStack[MoveCount].cell;
     Board[cell] = engine::Empty;
@@ -98,6 +112,8 @@ void TakeBack() {
 
 void NewGame() {
   GameState = Resetting;
+  HideGrade();
+  HideBestMoves();
   engine::ResetBoard();
   DrawAllCells();
   GameState = AwaitingMove;
@@ -107,6 +123,7 @@ void NewGame() {
 
 void Analyse() {
   GameState = Analysing;
+  HideBestMoves();
   SetStatusText(AnalysingText, platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;

@@ -56,6 +56,7 @@ struct GameSetup {
   engine::Player computer = 0;                // whose marks the computer places; 0: two people play
   int level = opponent::DefaultLevel;
   opponent::RandomSource random;
+  bool coach = false;  // grade each mark a person places against the best move
 };
 void SetUpGame(GameSetup setup);
 

@@ -279,4 +279,61 @@ TEST_F(BoardViewTest, ClearingAnnotationsAndRepaintingLeaveEveryCellPlainWithIts
   EXPECT_TRUE(game::AnnotationsShown);
 }
 
+// The grade sits in the top-right corner of the cell just played, under the mark, so that it hides
+// no pixel of the mark's own colour, also on the smallest layer and on a highlighted line; the best
+// value stands only on the free cells that had it, in the mover's colour; both go again without a
+// trace.
+TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
+  using engine::Verdict;
+  game::PaintBoard();
+  Place({1, 14, 27, 5});  // O on 1 and 27, X on 14 and 5
+  const struct {
+    int cell;
+    TColor fill;
+    Verdict verdict;
+  } cases[] = {{1, BoardBackground, Verdict::Mistake},
+               {14, BoardBackground, Verdict::Slower},
+               {27, WinHighlight, Verdict::Best},
+               {27, BoardBackground, Verdict::Slower}};
+  for (const auto& c : cases) {
+    const auto cell = static_cast<engine::CellIndex>(c.cell);
+    game::DrawAllCells();
+    if (c.fill == WinHighlight) game::ShowWinningLine({1, 14, 27});
+    const std::vector<TColor> plain = Snapshot();
+    const engine::MoveValue played = c.verdict == Verdict::Best     ? 96
+                                     : c.verdict == Verdict::Slower ? 94
+                                                                    : 5;
+    game::ShowGrade({cell, played, 96}, engine::CellBit(2) | engine::CellBit(5), 1);
+    const TRect r = CellRect(cell);
+    int signPixels = 0;
+    for (const platform::TPoint p : ChangedSince(plain)) {
+      if (Inside(p, CellRect(2))) continue;  // the best value, checked below
+      ASSERT_TRUE(Inside(p, {r.Right - 16, r.Top, r.Right, r.Top + 18}))
+          << "cell " << c.cell << " at " << p.X << "," << p.Y;
+      const TColor before = plain[p.Y * BoardWidth + p.X];
+      EXPECT_TRUE(before != clRed && before != clBlue)
+          << "covers the mark at " << p.X << "," << p.Y;
+      ++signPixels;
+    }
+    EXPECT_GT(signPixels, 0) << "cell " << c.cell;
+    const bool hinted = c.verdict != Verdict::Best;
+    EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
+              hinted)
+        << "the best value on the free cell 2 after a weaker move alone";
+    game::HideGrade();
+    game::HideBestMoves();
+    game::HideWinningLine();
+    game::DrawAllCells();
+  }
+  game::ShowGrade({1, 5, 96}, engine::CellBit(2), 1);
+  game::HideGrade();
+  game::HideBestMoves();
+  game::PaintBoard();
+  const std::vector<TColor> plain = Snapshot();
+  game::ShowGrade({1, 5, 96}, engine::CellBit(2), 1);
+  game::HideGrade();
+  game::HideBestMoves();
+  EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
 }  // namespace

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach without a window: when the controller grades a mark, what it shows, and when the
+// grade and the best moves leave the board. The view draws on a canvas without pixels; only its
+// state is read here.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/best_play.h"
+#include "engine/board.h"
+#include "engine/move_value.h"
+#include "game/board_view.h"
+#include "game/controller.h"
+#include "platform/canvas.h"
+
+namespace game {
+namespace {
+
+using engine::CellBit;
+using engine::Verdict;
+
+class CoachTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::BuildLineTable();
+    AttachBoardCanvas(&canvas);
+    AttachControllerSinks({nullptr, nullptr, [this] { ++replyTimerStarts; }});
+  }
+  void TearDown() override {
+    SetUpGame({});
+    HideGrade();
+    HideBestMoves();
+    AttachControllerSinks({});
+    AttachBoardCanvas(nullptr);
+  }
+
+  void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
+    engine::ResetBoard();
+    view_state::WinningLineShown = view_state::AnnotationsShown = false;
+    GameState = Resetting;
+    HoverCell = 0;
+    SetUpGame({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
+    StartGame();
+  }
+  void Play(std::initializer_list<int> cells) {
+    for (int cell : cells) {
+      TrackHover(static_cast<engine::CellIndex>(cell));
+      ExecuteCommand(PlaceMark);
+    }
+  }
+  void ExpectGrade(int cell, Verdict verdict) {
+    EXPECT_EQ(coach_state::GradedCell, cell);
+    EXPECT_EQ(coach_state::Grade, verdict) << "cell " << cell;
+  }
+
+  platform::TCanvas canvas{0, 0};
+  int replyTimerStarts = 0;
+};
+
+TEST_F(CoachTest, GradesEachMarkAndAfterAWeakerOneShowsTheBestForItsPlayer) {
+  Start();
+  Play({1});  // every opening but the centre loses
+  ExpectGrade(1, Verdict::Mistake);
+  EXPECT_EQ(coach_state::BestCells, CellBit(14));
+  EXPECT_EQ(engine::AnnotationText(coach_state::BestValue), "W7");
+  EXPECT_EQ(coach_state::BestFor, 1);
+  Play({14});  // X's reply is graded in turn; O's grade and best move leave the board
+  ExpectGrade(14, Verdict::Best);
+  EXPECT_EQ(coach_state::BestCells, 0u) << "nothing better to show after the best move";
+  Play({3});  // loses at V6 where six cells hold out until V8
+  ExpectGrade(3, Verdict::Slower);
+  EXPECT_EQ(engine::AnnotationText(coach_state::BestValue), "V8");
+  EXPECT_EQ(coach_state::BestCells,
+            CellBit(2) | CellBit(4) | CellBit(5) | CellBit(10) | CellBit(11) | CellBit(13));
+  Play({27});  // X leaves the block at 2 open
+  ExpectGrade(27, Verdict::Mistake);
+  EXPECT_EQ(coach_state::BestCells, CellBit(2));
+  EXPECT_EQ(coach_state::BestFor, 2);
+}
+
+TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
+  Start();
+  Play({1});
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(coach_state::GradedCell, 0) << "the grade goes with its mark";
+  EXPECT_EQ(coach_state::BestCells, 0u);
+
+  Play({1});
+  ExecuteCommand(Analyse);
+  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_TRUE(view_state::AnnotationsShown);
+  ExpectGrade(1, Verdict::Mistake);
+  EXPECT_EQ(coach_state::BestCells, 0u) << "the analysis writes on the free cells alone";
+
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(coach_state::GradedCell, 0);
+  EXPECT_EQ(engine::MoveCount, 0);
+}
+
+TEST_F(CoachTest, GradesNothingWithoutTheOption) {
+  Start(0, false);
+  Play({1, 14, 3});
+  EXPECT_EQ(coach_state::GradedCell, 0);
+  EXPECT_EQ(coach_state::BestCells, 0u);
+}
+
+TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) {
+  Start(1);  // the computer opens as O at once
+  EXPECT_EQ(engine::MoveCount, 1);
+  EXPECT_EQ(coach_state::GradedCell, 0) << "the computer's marks are never graded";
+  const engine::CellIndex free = engine::Board[1] == engine::Empty ? 1 : 2;
+  Play({free});
+  EXPECT_EQ(coach_state::GradedCell, free);
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 3);
+  EXPECT_EQ(coach_state::GradedCell, free) << "stays until the person's next mark";
+  EXPECT_EQ(coach_state::BestCells, 0u) << "the best moves belonged to the position before";
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 1);
+  EXPECT_EQ(coach_state::GradedCell, 0);
+}
+
+// The live grades and the review of the finished game never disagree: a person playing at
+// random against the computer, twenty seeded games.
+TEST_F(CoachTest, AgreesWithTheReviewOfTheWholeGame) {
+  int graded = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    const engine::Player computer = seed % 2 ? 2 : 1;
+    Start(computer, true, seed);
+    std::mt19937 person(seed);
+    std::vector<Verdict> live(engine::CellTotal + 1);
+    while (GameState != GameOver) {
+      if (GameState == AwaitingReply) {
+        ReplyDue();
+        continue;
+      }
+      std::vector<int> free;
+      for (int cell = 1; cell <= engine::CellTotal; ++cell)
+        if (engine::Board[cell] == engine::Empty) free.push_back(cell);
+      const int cell = free[person() % free.size()];
+      Play({cell});
+      ASSERT_EQ(coach_state::GradedCell, cell);
+      live[engine::MoveCount] = coach_state::Grade;
+      ++graded;
+    }
+    const engine::GameReview review = engine::ReviewGame();
+    for (int move = 1; move <= review.length; ++move) {
+      if (engine::PlayerOfLevel(move) == computer) continue;
+      EXPECT_EQ(live[move], engine::Judge(review.moves[move - 1]))
+          << "seed " << seed << ", move " << move;
+    }
+  }
+  EXPECT_GE(graded, 20 * 2) << "a game lasts five marks at least, two of them the person's";
+}
+
+}  // namespace
+}  // namespace game
