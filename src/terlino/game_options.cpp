@@ -26,7 +26,7 @@ std::string LevelRange() {
 }
 
 constexpr char Usage[] =
-    "usage: {program} [--computer o|x] [--level {levels}] [--seed N] [MOVE ...]\n"
+    "usage: {program} [--computer o|x] [--level {levels}] [--seed N] [--coach] [MOVE ...]\n"
     "       {program} --help | --version\n"
     "Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube. O and X take turns; whoever first\n"
     "fills one of the cube's 49 straight lines wins. Without options two people play.\n"
@@ -34,6 +34,9 @@ constexpr char Usage[] =
     "      --level {levels}    the computer's strength; {strongest} plays perfectly (default "
     "{default})\n"
     "      --seed N        the same N makes the computer choose as it did before\n"
+    "      --coach         grade each of your marks where it stands: ! the best move, ?! a slower\n"
+    "                      win or a faster loss, ? a won game given away; after a weaker move\n"
+    "                      the best move's value stands on the cells that had it\n"
     "      --help          show this help\n"
     "      --version       show the version\n"
     "MOVEs, when given, are the game so far: it starts from that position.\n"
@@ -100,6 +103,8 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--coach") {
+      options.coach = true;
     } else if (TakesValue(name)) {
       const bool inside = name.size() < arg.size() && arg.starts_with("--");
       if (!inside && i + 1 == arguments.size()) {

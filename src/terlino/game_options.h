@@ -21,6 +21,7 @@ struct GameOptions {
   int level = opponent::DefaultLevel;
   std::optional<std::uint64_t> seed;  // none: the computer's choices differ from run to run
   notation::Position start;           // the moves to start from, accepted ones only
+  bool coach = false;                 // grade each of a person's marks as it is placed
 };
 
 struct GameCommandLine {

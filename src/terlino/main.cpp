@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;
   game::SetUpGame({options.start.moves, options.computer, options.level,
-                   opponent::MakeRandomSource(options.seed)});
+                   opponent::MakeRandomSource(options.seed), options.coach});
   platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

@@ -26,7 +26,8 @@ TEST(GameCommandLine, HelpAndVersionPrintAndSucceed) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(
-      help.out.rfind("usage: terlino [--computer o|x] [--level 1..4] [--seed N] [MOVE ...]\n", 0),
+      help.out.rfind(
+          "usage: terlino [--computer o|x] [--level 1..4] [--seed N] [--coach] [MOVE ...]\n", 0),
       0u)
       << help.out;
   EXPECT_NE(help.out.find("W1 = that mark completes a line"), std::string::npos) << help.out;

@@ -51,6 +51,16 @@ TEST(GameOptions, ReadsTheComputerItsLevelItsSeedAndTheMoves) {
   }
 }
 
+TEST(GameOptions, TakesTheCoachBesideEveryOtherOption) {
+  EXPECT_FALSE(ReadGameOptions({"-c", "x", "14"}).options.coach);
+  const auto read = ReadGameOptions({"-c", "x", "--coach", "--level", "2", "14"});
+  EXPECT_EQ(read.refusal, "");
+  EXPECT_TRUE(read.options.coach);
+  EXPECT_EQ(read.options.computer, 2);
+  EXPECT_EQ(read.options.start.moves, std::vector<engine::CellIndex>{14});
+  EXPECT_EQ(ReadGameOptions({"--coach=yes"}).refusal, "unknown option '--coach=yes'");
+}
+
 TEST(GameOptions, KeepsAStartThatEndsOnACompletedLine) {
   const auto read = ReadGameOptions({"1", "14", "2", "5", "3"});
   EXPECT_EQ(read.refusal, "");
