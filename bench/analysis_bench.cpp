@@ -9,7 +9,7 @@
 
 #include "engine/analysis.h"
 #include "engine/board.h"
-#include "literal_analysis.h"
+#include "reference/literal_analysis.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/move_value.h"
-#include "literal_analysis.h"
 #include "position.h"
+#include "reference/literal_analysis.h"
 
 namespace {
 

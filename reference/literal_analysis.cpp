@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "literal_analysis.h"
+#include "reference/literal_analysis.h"
 
 #include "engine/move_value.h"
 
