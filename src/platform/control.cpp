@@ -4,11 +4,16 @@
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
 
 namespace platform {
+
+struct TControl::Widget {
+  QWidget* widget = nullptr;
+};
 
 namespace {
 
@@ -19,7 +24,8 @@ TForm& CheckedOwner(TForm* owner) {
 
 }  // namespace
 
-TControl::TControl(TForm* owner) : owner_(CheckedOwner(owner)) {
+TControl::TControl(TForm* owner)
+    : owner_(CheckedOwner(owner)), widget_(std::make_unique<Widget>()) {
   owner_.controls_.push_back(this);
 }
 
@@ -29,22 +35,22 @@ TControl::~TControl() {
   controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
 }
 
-void TControl::Attach(QWidget* widget) {
-  assert(widget_ == nullptr && widget->parentWidget() == OwnerWidget());
-  widget_ = widget;
-  widget_->setGeometry(left_, top_, width_, height_);
-  ApplyCursor(*widget_, cursor_);
-  ApplyHint();
-  widget_->show();
+QWidget* detail::WidgetAccess::Of(const TControl& control) {
+  return control.widget_->widget;
+}
+
+void detail::WidgetAccess::Attach(TControl& control, QWidget* widget) {
+  QWidget*& attached = control.widget_->widget;
+  assert(attached == nullptr && widget->parentWidget() == WidgetOf(control.owner_));
+  attached = widget;
+  attached->setGeometry(control.left_, control.top_, control.width_, control.height_);
+  ApplyCursor(*attached, control.cursor_);
+  control.ApplyHint();
+  attached->show();
 }
 
 void TControl::DestroyWidget() {
-  delete widget_;
-  widget_ = nullptr;
-}
-
-QWidget* TControl::OwnerWidget() const {
-  return owner_.Widget();
+  delete std::exchange(widget_->widget, nullptr);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -55,13 +61,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+  if (QWidget* widget = widget_->widget) widget->setGeometry(left_, top_, width_, height_);
   if (resized) Resized();
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (widget_) ApplyCursor(*widget_, cursor_);
+  if (QWidget* widget = widget_->widget) ApplyCursor(*widget, cursor_);
 }
 
 void TControl::SetHint(const std::string& hint) {
@@ -75,7 +81,8 @@ void TControl::SetShowHint(bool showHint) {
 }
 
 void TControl::ApplyHint() {
-  if (widget_) widget_->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
+  if (QWidget* widget = widget_->widget)
+    widget->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
 }
 
 }  // namespace platform

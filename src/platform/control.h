@@ -5,17 +5,20 @@
 // a child of the form's client area above every control created before it, and is destroyed
 // with the form unless deleted earlier.
 
+#include <memory>
 #include <string>
 
 #include "platform/cursors.h"
-
-class QRegion;
-class QWidget;
 
 namespace platform {
 
 class TForm;
 struct TFont;
+struct TExposedArea;
+
+namespace detail {
+struct WidgetAccess;
+}
 
 class TControl {
  public:
@@ -38,33 +41,30 @@ class TControl {
   void SetShowHint(bool showHint);
 
   TForm& Owner() const { return owner_; }
-  // The Qt widget behind the control, for the platform itself and its tests.
-  QWidget* Widget() const { return widget_; }
 
  protected:
   // The usual size of a control before its bounds are set.
   static constexpr int DefaultSize = 105;
 
   explicit TControl(TForm* owner);
-  // Takes the control's widget, already a child of OwnerWidget(), and applies the properties.
-  void Attach(QWidget* widget);
   // Derived destructors call this first, so that the widget never outlives what it shows.
   void DestroyWidget();
-  QWidget* OwnerWidget() const;
   virtual void Resized() {}
 
  private:
   friend class TForm;
+  friend struct detail::WidgetAccess;
+  struct Widget;  // the Qt widget behind the control, which only the platform's sources see
 
   // What the form tells its controls: its font was set, or the window system wants the given
   // part of the client area painted afresh (uncovered, mapped, restored from minimised). Most
   // controls ignore both.
   virtual void FormFontChanged(const TFont&) {}
-  virtual void FormExposed(const QRegion&) {}
+  virtual void FormExposed(const TExposedArea&) {}
   void ApplyHint();
 
   TForm& owner_;
-  QWidget* widget_ = nullptr;
+  std::unique_ptr<Widget> widget_;
   int left_ = 0;
   int top_ = 0;
   int width_ = DefaultSize;

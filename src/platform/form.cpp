@@ -82,7 +82,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
         watchedWindow_->isExposed()) {
-      form_.ExposeControls(ExposedArea(*static_cast<QExposeEvent*>(event)));
+      form_.ExposeControls({ExposedArea(*static_cast<QExposeEvent*>(event))});
     }
     return false;
   }
@@ -100,7 +100,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     if (event->type() == QEvent::WindowStateChange) {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
       if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-        form_.ExposeControls(rect());
+        form_.ExposeControls({rect()});
       }
     }
     QWidget::changeEvent(event);
@@ -230,8 +230,8 @@ bool TForm::Visible() const {
   return view_->isVisible();
 }
 
-QWidget* TForm::Widget() const {
-  return view_;
+QWidget* detail::WidgetAccess::Of(const TForm& form) {
+  return form.view_;
 }
 
 void TForm::Created() {
@@ -251,7 +251,7 @@ void TForm::ApplyFrame() {
   if (shown && !view_->isVisible()) view_->show();
 }
 
-void TForm::ExposeControls(const QRegion& area) {
+void TForm::ExposeControls(const TExposedArea& area) {
   for (TControl* control : controls_)
     control->FormExposed(area);
 }

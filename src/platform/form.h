@@ -14,17 +14,16 @@
 #include "platform/colours.h"
 #include "platform/flag_set.h"
 
-class QRegion;
-class QWidget;
-
 namespace platform {
 
 class TControl;
 class TApplication;
+struct TExposedArea;
 
 namespace detail {
 class FormView;
-}
+struct WidgetAccess;
+}  // namespace detail
 
 // The one frame a form has: a title bar over a client area of fixed size.
 enum TFormBorderStyle { bsSingle };
@@ -85,17 +84,15 @@ class TForm {
   std::function<void(bool& canClose)> OnCloseQuery;
   std::function<void()> OnClose;
 
-  // The Qt window, which is also the client area, for the platform itself and its tests.
-  QWidget* Widget() const;
-
  private:
   friend class TControl;
   friend class TApplication;
   friend class detail::FormView;
+  friend struct detail::WidgetAccess;
 
   void Created();
   void ApplyFrame();
-  void ExposeControls(const QRegion& area);
+  void ExposeControls(const TExposedArea& area);
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order

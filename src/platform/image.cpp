@@ -60,9 +60,9 @@ class ImageView final : public QWidget {
 }  // namespace detail
 
 TImage::TImage(TForm* owner) : TControl(owner) {
-  view_ = new detail::ImageView(*this, OwnerWidget());
+  view_ = new detail::ImageView(*this, WidgetOf(Owner()));
   bitmap_.onChange_ = [this] { BitmapChanged(); };
-  Attach(view_);
+  AttachWidget(*this, view_);
 }
 
 TImage::~TImage() {

@@ -94,9 +94,9 @@ class PaintBoxView final : public QWidget {
 TPaintBox::TPaintBox(TForm* owner)
     : TControl(owner), Canvas(DefaultSize, DefaultSize, owner->Color()) {
   Canvas.Font = owner->Font();
-  view_ = new detail::PaintBoxView(*this, OwnerWidget());
+  view_ = new detail::PaintBoxView(*this, WidgetOf(Owner()));
   SetChangeHook(Canvas, [this](const TRect& area) { view_->SurfaceChanged(area); });
-  Attach(view_);
+  AttachWidget(*this, view_);
 }
 
 TPaintBox::~TPaintBox() {
@@ -112,8 +112,8 @@ void TPaintBox::FormFontChanged(const TFont& font) {
   Canvas.Font = font;
 }
 
-void TPaintBox::FormExposed(const QRegion& clientArea) {
-  view_->RequestPaint(clientArea.translated(-Left(), -Top()));
+void TPaintBox::FormExposed(const TExposedArea& clientArea) {
+  view_->RequestPaint(clientArea.region.translated(-Left(), -Top()));
 }
 
 void TPaintBox::Resized() {

@@ -14,8 +14,6 @@
 #include "platform/control.h"
 #include "platform/input.h"
 
-class QRegion;
-
 namespace platform {
 
 namespace detail {
@@ -47,7 +45,7 @@ class TPaintBox : public TControl {
   void FormFontChanged(const TFont& font) override;
   // The window system asks for the part of the form's client area given to be painted anew;
   // OnPaint runs with the canvas clipped to the part that lies on the box.
-  void FormExposed(const QRegion& clientArea) override;
+  void FormExposed(const TExposedArea& clientArea) override;
 
   detail::PaintBoxView* view_ = nullptr;
 };

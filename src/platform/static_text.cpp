@@ -11,18 +11,18 @@ namespace platform {
 namespace {
 
 QLabel& LabelOf(const TControl& control) {
-  return static_cast<QLabel&>(*control.Widget());
+  return static_cast<QLabel&>(*WidgetOf(control));
 }
 
 }  // namespace
 
 TStaticText::TStaticText(TForm* owner) : TControl(owner) {
-  auto* label = new QLabel(OwnerWidget());
+  auto* label = new QLabel(WidgetOf(Owner()));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setIndent(0);
   label->setWordWrap(false);
-  Attach(label);
+  AttachWidget(*this, label);
   SetBorderStyle(borderStyle_);
   ApplyFont();
 }

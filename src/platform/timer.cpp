@@ -5,6 +5,10 @@
 
 namespace platform {
 
+namespace detail {
+class TimerObject : public QTimer {};
+}  // namespace detail
+
 TTimer::TTimer() = default;
 
 TTimer::~TTimer() = default;
@@ -25,7 +29,7 @@ void TTimer::SetEnabled(bool enabled) {
 
 void TTimer::Restart() {
   if (!timer_) {
-    timer_ = std::make_unique<QTimer>();
+    timer_ = std::make_unique<detail::TimerObject>();
     // A pace the user sees: the coarse default may fire up to 5 % early.
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
-
 namespace platform {
+
+namespace detail {
+class TimerObject;
+}
 
 class TTimer {
  public:
@@ -30,7 +32,8 @@ class TTimer {
  private:
   void Restart();
 
-  std::unique_ptr<QTimer> timer_;  // made on first enabling, once the Qt application runs
+  std::unique_ptr<detail::TimerObject>
+      timer_;  // made on first enabling, once the Qt application runs
   int interval_ = 1000;
   bool enabled_ = false;
 };

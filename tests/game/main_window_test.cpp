@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, ButtonPicturesCarryTheBevelAndTheLogoNone) {
 }
 
 TEST_F(MainWindowTest, WindowIconIsTheDesignedIconWithItsEnlargementsForScaledScreens) {
-  const QIcon icon = Form1->Widget()->windowIcon();
+  const QIcon icon = WidgetOf(*Form1)->windowIcon();
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
   for (int size : game::WindowIconSizes) {
     platform::TBitmap drawn;
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, NewGameAfterAWinEmptiesTheBoard) {
 TEST_F(MainWindowTest, BackspaceTakesBackOneMarkPerKeyAndRepeatAndNoOtherKeyDoesAnything) {
   PlayCells({14, 1, 3, 25});
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Delete})
-    QTest::keyClick(Form1->Widget(), key);
+    QTest::keyClick(WidgetOf(*Form1), key);
   for (const Qt::KeyboardModifiers held :
        {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
         Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, AnExposeRepaintsOnlyWhatItUncoversOfTextsAndHighlight) {
   ExposeBoard({630, 690, 91, 23});
   EXPECT_EQ(ChangedOutside(analysed, exposed), 0);
 
-  ExposeBoard(QRect(QPoint(-16, -8), Form1->Widget()->size()));
+  ExposeBoard(QRect(QPoint(-16, -8), WidgetOf(*Form1)->size()));
   for (int cell = 2; cell <= 27; ++cell) {
     if (cell == 14) continue;  // red with its own mark
     EXPECT_EQ(CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0)
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, AnExposeRepaintsOnlyWhatItUncoversOfTextsAndHighlight) {
   EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
   EXPECT_EQ(ChangedOutside(won, CellArea(1)), 0);
   EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), orange);
-  ExposeBoard(QRect(QPoint(-16, -8), Form1->Widget()->size()));
+  ExposeBoard(QRect(QPoint(-16, -8), WidgetOf(*Form1)->size()));
   for (int cell : {2, 3})
     EXPECT_EQ(
         CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), game::WinHighlight), 0);

@@ -149,7 +149,7 @@ class RandomUser {
       static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Delete,
                                      Qt::Key_Space};
       const int k = Below(5);
-      QTest::keyClick(Form1->Widget(), keys[k]);
+      QTest::keyClick(WidgetOf(*Form1), keys[k]);
       return "key " + std::to_string(keys[k]);
     }
     if (pick < 88) return Click(Form1->backBtn), "take-back button";

@@ -21,12 +21,13 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "platform/application.h"
+#include "platform/qt_bridge.h"
 #include "platform/shell.h"
 
 namespace window_test {
 
 inline QWidget* BoardWidget() {
-  return game::Form1->PaintBox1->Widget();
+  return WidgetOf(*game::Form1->PaintBox1);
 }
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, int x, int y,
@@ -69,7 +70,7 @@ inline void PlayCells(const std::vector<int>& cells) {
 }
 
 inline void Click(platform::TImage* image) {
-  QWidget* widget = image->Widget();
+  QWidget* widget = WidgetOf(*image);
   SendMouse(widget, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
   SendMouse(widget, QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton);
 }
@@ -78,7 +79,7 @@ inline void Click(platform::TImage* image) {
 inline void TypeBackspace(bool autoRepeat = false,
                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, modifiers, "\b", autoRepeat);
-  QApplication::sendEvent(game::Form1->Widget(), &press);
+  QApplication::sendEvent(WidgetOf(*game::Form1), &press);
 }
 
 // The window system asks for part of the window again, given in paint-box pixels, as when a
@@ -86,7 +87,7 @@ inline void TypeBackspace(bool autoRepeat = false,
 inline void ExposeBoard(const QRect& area) {
   const platform::TPaintBox& box = *game::Form1->PaintBox1;
   QExposeEvent expose{QRegion(area.translated(box.Left(), box.Top()))};
-  QCoreApplication::sendEvent(game::Form1->Widget()->windowHandle(), &expose);
+  QCoreApplication::sendEvent(WidgetOf(*game::Form1)->windowHandle(), &expose);
   platform::Application->ProcessMessages();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/paint_box.h"
+#include "platform/qt_bridge.h"
 #include "platform/shell.h"
 #include "test_support.h"
 
@@ -45,7 +46,7 @@ TEST(Application, RunShowsTheMainFormUntilItClosesThenFreesIt) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [&] {
-        shownDuringRun = Probe->Widget()->isVisible();
+        shownDuringRun = WidgetOf(*Probe)->isVisible();
         Probe->Close();
       },
       Qt::QueuedConnection);

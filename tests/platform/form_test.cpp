@@ -14,6 +14,7 @@
 #include "platform/bitmap.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "platform/qt_bridge.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(Form, SingleBorderWithSystemMenuAndMinimiseGivesAFixedWindowWithoutMaximise
   form.SetBorderIcons({biSystemMenu, biMinimize});
   form.SetClientSize(751, 779);
   form.SetPosition(280, 122);
-  const QWidget& window = *form.Widget();
+  const QWidget& window = *WidgetOf(form);
 
   EXPECT_EQ(window.windowTitle(), QString("Terlino (3D)"));
   EXPECT_EQ(window.minimumSize(), QSize(751, 779));
@@ -59,7 +60,7 @@ TEST(Form, IconKeepsEveryRenditionAtItsOwnSizeWithItsGroundLeftOut) {
   TForm form;
   form.SetIcon(renditions, true);
 
-  const QIcon icon = form.Widget()->windowIcon();
+  const QIcon icon = WidgetOf(form)->windowIcon();
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
   for (const auto& c : cases) {
     const QImage shown = icon.pixmap(QSize(c.size, c.size)).toImage();
@@ -81,8 +82,8 @@ TEST(Form, ControlsStackInCreationOrder) {
   below->SetBounds(0, 0, 50, 50);
   above->SetBounds(10, 10, 20, 20);
   form.Show();
-  EXPECT_EQ(form.Widget()->childAt(15, 15), above->Widget());
-  EXPECT_EQ(form.Widget()->childAt(5, 5), below->Widget());
+  EXPECT_EQ(WidgetOf(form)->childAt(15, 15), WidgetOf(*above));
+  EXPECT_EQ(WidgetOf(form)->childAt(5, 5), WidgetOf(*below));
 }
 
 // A line edit swallows Backspace itself, so only a preview can show it to the form.
@@ -90,7 +91,7 @@ class KeyPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form_.OnKeyPress = [this](char& key) { typed_ += key; };
-    edit_ = new QLineEdit(form_.Widget());
+    edit_ = new QLineEdit(WidgetOf(form_));
     edit_->setText("abc");
     form_.Show();
     edit_->setFocus();
@@ -130,7 +131,7 @@ TEST_F(KeyPreviewTest, WithoutPreviewTheFormHearsOnlyWhatReachesIt) {
   form_.SetKeyPreview(false);
   QTest::keyClick(edit_, Qt::Key_Backspace);
   EXPECT_EQ(typed_, "");
-  QTest::keyClick(form_.Widget(), Qt::Key_Backspace);
+  QTest::keyClick(WidgetOf(form_), Qt::Key_Backspace);
   EXPECT_EQ(typed_, "\b");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/paint_box.h"
+#include "platform/qt_bridge.h"
 #include "test_support.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ImageTest, TransparentPictureLetsWhatIsBeneathShowThroughItsGround) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.transparent ? "transparent" : "opaque");
     image_->SetTransparent(c.transparent);
-    const QImage shown = form_.Widget()->grab().toImage();
+    const QImage shown = WidgetOf(form_)->grab().toImage();
     EXPECT_EQ(ColourAt(shown, 10 + 1, 10 + 1), c.onGround);
     EXPECT_EQ(ColourAt(shown, 10 + 19, 10 + 9), c.onGround);
     EXPECT_EQ(ColourAt(shown, 10 + 9, 10 + 4), clBlue);
@@ -63,7 +64,7 @@ TEST_F(ImageTest, AutoSizeTakesTheBitmapSize) {
   image_->Bitmap().SetSize(66, 74);
   EXPECT_EQ(image_->Width(), 66);
   EXPECT_EQ(image_->Height(), 74);
-  EXPECT_EQ(image_->Widget()->size(), QSize(66, 74));
+  EXPECT_EQ(WidgetOf(*image_)->size(), QSize(66, 74));
   image_->SetAutoSize(false);
   image_->Bitmap().SetSize(30, 30);
   EXPECT_EQ(image_->Width(), 66);
@@ -82,7 +83,7 @@ TEST_F(ImageTest, DrawingOnTheBitmapReachesTheScreen) {
 TEST_F(ImageTest, LeftClickFiresOnClickOnceEvenWhenDoubled) {
   int clicks = 0;
   image_->OnClick = [&] { ++clicks; };
-  QWidget* widget = image_->Widget();
+  QWidget* widget = WidgetOf(*image_);
   QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_EQ(clicks, 0);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -107,15 +108,15 @@ TEST_F(ImageTest, CursorAndHintReachTheWidget) {
   for (const auto& c : cursors) {
     image_->SetCursor(c.cursor);
     EXPECT_EQ(image_->Cursor(), c.cursor);
-    EXPECT_EQ(image_->Widget()->cursor().shape(), c.shape);
+    EXPECT_EQ(WidgetOf(*image_)->cursor().shape(), c.shape);
   }
   image_->SetCursor(crDefault);
-  EXPECT_FALSE(image_->Widget()->testAttribute(Qt::WA_SetCursor));
+  EXPECT_FALSE(WidgetOf(*image_)->testAttribute(Qt::WA_SetCursor));
 
   image_->SetHint("zet terug");
-  EXPECT_EQ(image_->Widget()->toolTip(), QString()) << "no hint before ShowHint";
+  EXPECT_EQ(WidgetOf(*image_)->toolTip(), QString()) << "no hint before ShowHint";
   image_->SetShowHint(true);
-  EXPECT_EQ(image_->Widget()->toolTip(), QString("zet terug"));
+  EXPECT_EQ(WidgetOf(*image_)->toolTip(), QString("zet terug"));
   EXPECT_EQ(image_->Hint(), "zet terug");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/paint_box.h"
+#include "platform/qt_bridge.h"
 #include "test_support.h"
 
 namespace {
@@ -51,7 +52,7 @@ class PaintBoxTest : public ::testing::Test {
   // window that lay on it goes away.
   void Expose(const QRect& clientArea) {
     QExposeEvent expose{QRegion(clientArea)};
-    QCoreApplication::sendEvent(form_.Widget()->windowHandle(), &expose);
+    QCoreApplication::sendEvent(WidgetOf(form_)->windowHandle(), &expose);
     Application->ProcessMessages();
   }
 
@@ -104,7 +105,7 @@ TEST_F(PaintBoxTest, AnExposeRunsOnPaintClippedToTheExposedArea) {
   EXPECT_EQ(paints_, before + 1);
 
   DrawRedRow(40);
-  Expose(form_.Widget()->rect());
+  Expose(WidgetOf(form_)->rect());
   EXPECT_EQ(paints_, before + 2);
   EXPECT_EQ(ScreenAt(50, 20), clBlue);
   EXPECT_EQ(ScreenAt(50, 40), clBlue);
@@ -122,9 +123,9 @@ TEST_F(PaintBoxTest, ShowingTheHiddenWindowAgainRunsOnPaint) {
 TEST_F(PaintBoxTest, RestoringTheMinimisedWindowRunsOnPaint) {
   ShowAndSettle();
   const int before = paints_;
-  form_.Widget()->setWindowState(Qt::WindowMinimized);
+  WidgetOf(form_)->setWindowState(Qt::WindowMinimized);
   Application->ProcessMessages();
-  form_.Widget()->setWindowState(Qt::WindowNoState);
+  WidgetOf(form_)->setWindowState(Qt::WindowNoState);
   Application->ProcessMessages();
   EXPECT_GT(paints_, before);
 }
@@ -172,9 +173,9 @@ TEST_F(PaintBoxTest, MouseEventsArriveWithButtonShiftStateAndLocalPosition) {
   };
   const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
                         Qt::KeyboardModifiers modifiers) {
-    QMouseEvent event(type, QPointF(at), QPointF(box_->Widget()->mapToGlobal(at)), button, held,
+    QMouseEvent event(type, QPointF(at), QPointF(WidgetOf(*box_)->mapToGlobal(at)), button, held,
                       modifiers);
-    QApplication::sendEvent(box_->Widget(), &event);
+    QApplication::sendEvent(WidgetOf(*box_), &event);
   };
   send(QEvent::MouseButtonPress, {7, 9}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
   send(QEvent::MouseButtonPress, {1, 2}, Qt::MiddleButton, Qt::MiddleButton, Qt::ControlModifier);
@@ -187,7 +188,7 @@ TEST_F(PaintBoxTest, MouseEventsArriveWithButtonShiftStateAndLocalPosition) {
       {'m', mbLeft, {ssAlt}, 40, 30},
   };
   EXPECT_EQ(calls, want);
-  EXPECT_TRUE(box_->Widget()->hasMouseTracking()) << "moves without a button must arrive too";
+  EXPECT_TRUE(WidgetOf(*box_)->hasMouseTracking()) << "moves without a button must arrive too";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(StaticText, CaptionAndFontColourShowAtOnceAndReadBack) {
   text->SetFont({"Arial", -21, clWindowText});
   text->SetFontColor(clRed);
   text->SetCaption("O  aan zet <b>");
-  const auto& label = static_cast<const QLabel&>(*text->Widget());
+  const auto& label = static_cast<const QLabel&>(*WidgetOf(*text));
 
   EXPECT_EQ(label.text(), QString("O  aan zet <b>"));
   EXPECT_EQ(label.textFormat(), Qt::PlainText);

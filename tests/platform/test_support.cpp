@@ -38,7 +38,7 @@ void StartApplication() {
 }
 
 QImage OnScreen(const platform::TForm& form) {
-  QWidget* window = form.Widget();
+  QWidget* window = WidgetOf(form);
   return window->screen()->grabWindow(window->winId()).toImage();
 }
 
