@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/analysis.h"
+#include "engine/best_play.h"
 #include "engine/board.h"
 #include "reference/literal_analysis.h"
 
@@ -46,6 +47,20 @@ BENCHMARK_CAPTURE(Engine, After14And1, std::vector<int>{14, 1})->Unit(benchmark:
 BENCHMARK_CAPTURE(Engine, After14Marks,
                   std::vector<int>{24, 20, 11, 14, 8, 26, 23, 22, 2, 5, 6, 15, 13, 7})
     ->Unit(benchmark::kNanosecond);
+// What the coach spends on a person's mark before placing it: the position's values and the
+// review of the mark against them; a corner on the empty board costs the most.
+void GradeMove(benchmark::State& state, std::vector<int> moves, engine::CellIndex cell) {
+  SetUpPosition(moves);
+  for (auto _ : state) {
+    const engine::MoveValues values = engine::ValueMoves();
+    benchmark::DoNotOptimize(engine::ReviewMove(cell, values));
+  }
+}
+BENCHMARK_CAPTURE(GradeMove, CornerOnEmptyBoard, std::vector<int>{}, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GradeMove, NonWinAgainstAWin, std::vector<int>{1, 14, 2, 5}, 4)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(Literal, EmptyBoard, std::vector<int>{})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Literal, After14, std::vector<int>{14})->Unit(benchmark::kMillisecond);
 
