@@ -33,8 +33,16 @@ Decoded DecodeUtf8(std::string_view text) {
   return {point, length};
 }
 
+// The characters that direct the text rather than show: they would reorder what follows them
+// on the terminal's line, so that the message reads otherwise than it is.
+bool IsDirectionControl(char32_t point) {
+  return point == 0x061C || point == 0x200E || point == 0x200F ||
+         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
 bool IsControl(char32_t point) {
-  return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
+  return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
+         IsDirectionControl(point);
 }
 
 std::string Escaped(const char* format, unsigned value) {

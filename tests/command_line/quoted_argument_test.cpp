@@ -25,8 +25,18 @@ TEST(QuotedArgument, EscapesWhatCouldBreakTheLineOrReachTheTerminal) {
        "'\\u009b31m'"},  // C1 control introducer
       {"a\xe2\x80\xa8"
        "b",
-       "'a\\u2028b'"},                             // line separator
-      {"\xff\xfe", "'\\xff\\xfe'"},                // no UTF-8 at all
+       "'a\\u2028b'"},               // line separator
+      {"\xff\xfe", "'\\xff\\xfe'"},  // no UTF-8 at all
+      // Direction controls, which would reorder what the terminal shows after them.
+      {"\xe2\x80\xae"
+       "41",
+       "'\\u202e41'"},  // right-to-left override
+      {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad", "'\\u202a\\u202b\\u202c\\u202d'"},
+      {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+       "'\\u2066\\u2067\\u2068\\u2069'"},                               // isolates
+      {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "'\\u200e\\u200f\\u061c'"},  // marks
+      {"\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5",
+       "'\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5'"},  // neighbours stay
       {"\xc3", "'\\xc3'"},                         // cut-off sequence
       {"\xc0\xaf", "'\\xc0\\xaf'"},                // overlong '/'
       {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},       // surrogate
