@@ -8,6 +8,7 @@
 
 #include "build_settings.h"
 #include "command_line/program_names.h"
+#include "command_line/standard_descriptors.h"
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "opponent/opponent.h"
@@ -16,6 +17,7 @@
 #include "terlino/game_options.h"
 
 int main(int argc, char** argv) {
+  command_line::OpenClosedStandardDescriptors();
   // Help, version and refused arguments are answered before anything touches a display.
   const terlino::GameCommandLine commandLine =
       terlino::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
