@@ -43,40 +43,39 @@ struct Request {
   std::vector<CellIndex> moves;
 };
 
-// The option that asks for a mode; nullptr when the argument asks for none.
-const Mode* ModeOption(const std::string& arg) {
-  static const struct {
-    const char* name;
-    Mode mode;
-  } options[] = {{"--line", Mode::Line},
-                 {"--review", Mode::Review},
-                 {"--help", Mode::Help},
-                 {"-h", Mode::Help},
-                 {"--version", Mode::Version}};
-  for (const auto& option : options)
-    if (arg == option.name) return &option.mode;
-  return nullptr;
+constexpr command_line::Option Json{"--json"};
+constexpr command_line::Option Line{"--line"};
+constexpr command_line::Option Review{"--review"};
+constexpr command_line::Option Known[] = {Json, Line, Review, command_line::VersionOption};
+
+// The mode an option asks for; Analyse for --json, which asks for none.
+Mode ModeOf(const command_line::Option& option) {
+  if (option.name == Line.name) return Mode::Line;
+  if (option.name == Review.name) return Mode::Review;
+  if (option.name == command_line::VersionOption.name) return Mode::Version;
+  return Mode::Analyse;
 }
 
 // Returns the refusal message, or an empty string when the arguments are good.
 std::string ReadOptions(const std::vector<std::string>& args, Request& request,
                         std::vector<std::string>& moveArguments) {
-  for (const std::string& arg : args) {
-    const Mode* mode = ModeOption(arg);
-    if (arg == "--json") {
+  const command_line::Arguments read = command_line::ReadArguments(args, Known);
+  if (read.help) {
+    request.mode = Mode::Help;
+    return "";
+  }
+  for (const command_line::GivenOption& given : read.options) {
+    const Mode mode = ModeOf(*given.option);
+    if (given.option->name == Json.name) {
       request.json = true;
-    } else if (mode != nullptr) {
-      const bool clash = request.mode != Mode::Analyse && request.mode != *mode;
-      if (clash && *mode != Mode::Help && request.mode != Mode::Help)
-        return "--line, --review and --version do not go together";
-      if (request.mode != Mode::Help) request.mode = *mode;
-    } else if (command_line::IsOption(arg)) {
-      return "unknown option " + command_line::QuotedArgument(arg);
+    } else if (request.mode != Mode::Analyse && request.mode != mode) {
+      return "--line, --review and --version do not go together";
     } else {
-      moveArguments.push_back(arg);
+      request.mode = mode;
     }
   }
-  return "";
+  moveArguments = read.operands;
+  return read.refusal;
 }
 
 std::string ParseArguments(const std::vector<std::string>& args, Request& request) {

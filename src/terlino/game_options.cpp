@@ -59,9 +59,18 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return number;
 }
 
-// Sets the option's value; returns the refusal or an empty string.
-std::string SetValue(const std::string& name, const std::string& value, GameOptions& options) {
-  if (name == "--computer") {
+constexpr command_line::Option Computer{"--computer", 'c', true};
+constexpr command_line::Option Level{"--level", 0, true};
+constexpr command_line::Option Seed{"--seed", 0, true};
+constexpr command_line::Option Coach{"--coach"};
+constexpr command_line::Option Known[] = {Computer, Level, Seed, Coach,
+                                          command_line::VersionOption};
+
+// Takes the option into options; returns the refusal or an empty string.
+std::string Take(const command_line::GivenOption& given, GameOptions& options) {
+  const std::string_view name = given.option->name;
+  const std::string& value = given.value;
+  if (name == Computer.name) {
     for (engine::Player player : {1, 2}) {
       const char mark = engine::PlayerMark[player];
       if (value == std::string(1, mark) || value == std::string(1, std::tolower(mark))) {
@@ -69,23 +78,24 @@ std::string SetValue(const std::string& name, const std::string& value, GameOpti
         return "";
       }
     }
-    return "--computer takes o or x, not " + QuotedArgument(value);
+    return given.typed + " takes o or x, not " + QuotedArgument(value);
   }
-  if (name == "--level") {
+  if (name == Level.name) {
     const std::optional<int> level = ParseNumber<int>(value);
     if (level && *level >= opponent::WeakestLevel && *level <= opponent::StrongestLevel) {
       options.level = *level;
       return "";
     }
-    return "--level takes " + LevelRange() + ", not " + QuotedArgument(value);
+    return given.typed + " takes " + LevelRange() + ", not " + QuotedArgument(value);
   }
-  options.seed = ParseNumber<std::uint64_t>(value);
-  if (options.seed) return "";
-  return "--seed takes a whole number, 0 or more, not " + QuotedArgument(value);
-}
-
-bool TakesValue(const std::string& name) {
-  return name == "--computer" || name == "--level" || name == "--seed";
+  if (name == Seed.name) {
+    options.seed = ParseNumber<std::uint64_t>(value);
+    if (options.seed) return "";
+    return given.typed + " takes a whole number, 0 or more, not " + QuotedArgument(value);
+  }
+  if (name == Coach.name) options.coach = true;
+  if (name == command_line::VersionOption.name) options.version = true;
+  return "";
 }
 
 }  // namespace
@@ -93,36 +103,16 @@ bool TakesValue(const std::string& name) {
 GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   GameCommandLine commandLine;
   GameOptions& options = commandLine.options;
-  std::vector<std::string> moveArguments;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& arg = arguments[i];
-    const std::size_t equals = arg.find('=');
-    std::string name = arg.starts_with("--") ? arg.substr(0, equals) : arg;
-    if (name == "-c") name = "--computer";
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--coach") {
-      options.coach = true;
-    } else if (TakesValue(name)) {
-      const bool inside = name.size() < arg.size() && arg.starts_with("--");
-      if (!inside && i + 1 == arguments.size()) {
-        commandLine.refusal = name + " needs a value";
-        return commandLine;
-      }
-      const std::string value = inside ? arg.substr(equals + 1) : arguments[++i];
-      commandLine.refusal = SetValue(name, value, options);
-      if (!commandLine.refusal.empty()) return commandLine;
-    } else if (command_line::IsOption(arg)) {
-      commandLine.refusal = "unknown option " + QuotedArgument(arg);
-      return commandLine;
-    } else {
-      moveArguments.push_back(arg);
-    }
+  const command_line::Arguments read = command_line::ReadArguments(arguments, Known);
+  options.help = read.help;
+  if (options.help) return commandLine;
+  for (const command_line::GivenOption& given : read.options) {
+    commandLine.refusal = Take(given, options);
+    if (!commandLine.refusal.empty()) return commandLine;
   }
-  if (options.help || options.version) return commandLine;
-  options.start = notation::ReadPosition(moveArguments);
+  commandLine.refusal = read.refusal;
+  if (!commandLine.refusal.empty() || options.version) return commandLine;
+  options.start = notation::ReadPosition(read.operands);
   commandLine.refusal = options.start.refusal;
   return commandLine;
 }

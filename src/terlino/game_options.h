@@ -29,7 +29,8 @@ struct GameCommandLine {
   std::string refusal;  // one line on what is wrong; empty when the arguments are good
 };
 
-// Reads the arguments after the program name. With --help or --version the rest is not read.
+// Reads the arguments after the program name by the rules of command_line::ReadArguments. With
+// --help nothing else counts; with --version the moves are not read.
 // Reading the moves leaves them on the engine's board (see notation::ReadPosition).
 GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments);
 

@@ -100,6 +100,27 @@ TEST(Analyser, HelpPrintsUsageAndSucceeds) {
             std::string::npos);
 }
 
+TEST(Analyser, HelpWinsWhereverItStandsAmongTheOptions) {
+  const std::string usage = Analyse({"--help"}).out;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--line", "--review", "--help"},
+        {"--review", "--help", "--line"},
+        {"--bogus", "-h"},
+        {"14", "14", "--help"}}) {
+    const Outcome run = Analyse(args);
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.out, usage) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Analyser, ReadsEverythingAfterTwoDashesAsMoves) {
+  EXPECT_EQ(Analyse({"--json", "--", "14", "1", "3"}).out, Analyse({"--json", "14,1,3"}).out);
+  const Outcome run = Analyse({"--", "--help"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "terlino-analyse: '--help' is not a cell number (1..27)\n");
+}
+
 TEST(Analyser, HelpSaysWhatTheNumbersOfTheValuesCount) {
   const Outcome run = Analyse({"--help"});
   EXPECT_NE(run.out.find("n counts the marks from\nthat one on, the opponent's included: W1 = that "

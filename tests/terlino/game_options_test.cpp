@@ -74,6 +74,22 @@ TEST(GameOptions, HelpAndVersionLeaveTheRestUnread) {
   EXPECT_TRUE(ReadGameOptions({"14", "--version"}).options.version);
 }
 
+TEST(GameOptions, HelpWinsWhereverItStandsAmongTheOptions) {
+  for (const Args& args :
+       {Args{"--level", "9", "--help"}, Args{"--bogus", "-h"}, Args{"-c", "x", "--help", "--level"},
+        Args{"28", "--help", "--", "-1"}}) {
+    const auto read = ReadGameOptions(args);
+    EXPECT_TRUE(read.options.help) << ::testing::PrintToString(args);
+    EXPECT_EQ(read.refusal, "") << ::testing::PrintToString(args);
+  }
+}
+
+TEST(GameOptions, ReadsEverythingAfterTwoDashesAsMoves) {
+  EXPECT_EQ(ReadGameOptions({"-c", "o", "--", "14", "1"}).options.start.moves,
+            (std::vector<engine::CellIndex>{14, 1}));
+  EXPECT_EQ(ReadGameOptions({"--", "--help"}).refusal, "'--help' is not a cell number (1..27)");
+}
+
 TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
   const struct {
     Args args;
@@ -83,7 +99,8 @@ TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
       {{"-x"}, "unknown option '-x'"},
       {{"--help=me"}, "unknown option '--help=me'"},
       {{"--computer"}, "--computer needs a value"},
-      {{"14", "-c"}, "--computer needs a value"},
+      {{"14", "-c"}, "-c needs a value"},
+      {{"-c", "z"}, "-c takes o or x, not 'z'"},
       {{"--level"}, "--level needs a value"},
       {{"--seed"}, "--seed needs a value"},
       {{"--computer", "y"}, "--computer takes o or x, not 'y'"},
