@@ -309,7 +309,12 @@ TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
   for (const auto& in : inputs) {
     Click(Form1->newBtn);
     PlayCells({14, 1});
-    AnalyseWhile(in.input);
+    bool stillAnalysing = false;
+    AnalyseWhile([&] {
+      in.input();
+      stillAnalysing = GameState == game::Analysing && StatusText() == game::AnalysingText;
+    });
+    EXPECT_TRUE(stillAnalysing) << in.what << ": no analysis running right after it";
     EXPECT_EQ(GameState, game::AwaitingMove) << in.what;
     EXPECT_EQ(engine::MoveCount, 2) << in.what;
     EXPECT_EQ(engine::Board[14], 1) << in.what;

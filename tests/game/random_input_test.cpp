@@ -30,6 +30,14 @@ using game::Form1;
 
 constexpr int EventsPerSeed = 3000;
 constexpr std::uint32_t Seeds[] = {1, 20261215, 4242};
+// What each seed's storm must reach for its checks to mean anything: analyses that let events
+// through, events that landed inside one, games won and marks on the board at once. Each seed
+// reaches half as much again or more (at least 156 analyses, 258 events inside, 14 wins and 13
+// marks), so a change of the sequences alone stays clear of these.
+constexpr int MinimumAnalyses = 80;
+constexpr int MinimumEventsInside = 120;
+constexpr int MinimumWins = 7;
+constexpr int MinimumMostMarks = 9;
 
 std::string Expected(engine::Player player, const char* text) {
   std::string message(1, game::PlayerMark[player]);
@@ -179,7 +187,7 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
     board.Remember();
     RandomUser user(seed);
     std::string failure;
-    int wins = 0, analyses = 0, mostMarks = 0;
+    int wins = 0, analyses = 0, eventsInside = 0, mostMarks = 0;
     for (int event = 0; event < EventsPerSeed && failure.empty(); ++event) {
       const bool wasOver = game::GameState == game::GameOver;
       std::string what = user.Act(false);
@@ -187,10 +195,11 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
         // Some of the user's next events land inside the analysis's reports.
         const int moves = engine::MoveCount;
         std::vector<engine::CellContent> game(engine::Board, engine::Board + 28);
-        ClickAnalyseWhile([&] {
+        analyses += ClickAnalyseWhile([&] {
           for (int i = user.Below(4); i > 0 && failure.empty(); --i) {
             what += ", then " + user.Act(true);
             if (game::GameState != game::Analysing) continue;
+            ++eventsInside;
             if (engine::MoveCount != moves) failure = "MoveCount changed during the analysis";
             for (int c = 1; c <= 27; ++c)
               if (game[c] != engine::Empty && engine::Board[c] != game[c])
@@ -198,7 +207,6 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
             if (StatusText() != game::AnalysingText) failure = "status changed during the analysis";
           }
         });
-        analyses += !wasOver;
       }
       wins += !wasOver && game::GameState == game::GameOver;
       mostMarks = std::max(mostMarks, int{engine::MoveCount});
@@ -207,8 +215,10 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
       if (!failure.empty())
         ADD_FAILURE() << "seed " << seed << ", event " << event << " (" << what << "): " << failure;
     }
-    std::cout << "[ seed " << seed << " ] " << EventsPerSeed << " events: " << analyses
-              << " analyses, " << wins << " games won, up to " << mostMarks << " marks\n";
+    EXPECT_GE(analyses, MinimumAnalyses) << "seed " << seed;
+    EXPECT_GE(eventsInside, MinimumEventsInside) << "seed " << seed;
+    EXPECT_GE(wins, MinimumWins) << "seed " << seed;
+    EXPECT_GE(mostMarks, MinimumMostMarks) << "seed " << seed;
   }
 }
 

@@ -116,15 +116,20 @@ inline int CountOnBoard(const platform::TRect& r, platform::TColor colour) {
 }
 
 // Clicks the analyse button with `during` waiting to run inside the analysis's first report, as a
-// handler dispatched there would. When no analysis starts, `during` does not run at all.
-inline void ClickAnalyseWhile(std::function<void()> during) {
+// handler dispatched there would. Returns whether it ran there: when no analysis starts, or the
+// analysis lets no event through, `during` does not run at all.
+inline bool ClickAnalyseWhile(std::function<void()> during) {
+  bool ran = false;
   QTimer inside;
   inside.setSingleShot(true);
-  QObject::connect(&inside, &QTimer::timeout, [&during] {
-    if (game::GameState == game::Analysing) during();
+  QObject::connect(&inside, &QTimer::timeout, [&during, &ran] {
+    if (game::GameState != game::Analysing) return;
+    ran = true;
+    during();
   });
   inside.start(0);
   Click(game::Form1->analyseBtn);
+  return ran;
 }
 
 // The real window, created as the program creates it, shown and painted; the logo's browser
@@ -151,8 +156,11 @@ class LiveWindowTest : public ::testing::Test {
     platform::Application->Initialize(argc, argv);
   }
 
-  // Runs `during` inside the analysis's first report, as a handler dispatched there would.
-  void AnalyseWhile(std::function<void()> during) { ClickAnalyseWhile(std::move(during)); }
+  // Runs `during` inside the analysis's first report, as a handler dispatched there would, and
+  // fails the test when it did not run there.
+  void AnalyseWhile(std::function<void()> during) {
+    EXPECT_TRUE(ClickAnalyseWhile(std::move(during))) << "no event reached the analysis";
+  }
 
   std::vector<std::string> opened;
 };
