@@ -112,6 +112,17 @@ TEST(BoardGeometry, EveryCellIsHitAtItsCentreAndCellsNeverOverlap) {
     const game::CellPosition at = game::CellCoordinates(static_cast<engine::CellIndex>(cell));
     EXPECT_EQ(1 + at.x + 3 * at.y + 9 * at.z, cell);
   }
+  // Rectangles exclude their right and bottom edges, so touching ones share no pixel.
+  for (int a = 1; a <= 27; ++a) {
+    const TRect p = CellRect(static_cast<engine::CellIndex>(a));
+    ASSERT_TRUE(p.Left < p.Right && p.Top < p.Bottom) << "cell " << a << " is empty";
+    for (int b = a + 1; b <= 27; ++b) {
+      const TRect q = CellRect(static_cast<engine::CellIndex>(b));
+      const bool apart =
+          p.Right <= q.Left || q.Right <= p.Left || p.Bottom <= q.Top || q.Bottom <= p.Top;
+      EXPECT_TRUE(apart) << "cells " << a << " and " << b << " share pixels";
+    }
+  }
 }
 
 TEST_F(BoardViewTest, SlantedLinePaintsTheBarRowByRowOnePixelFurtherRightAndUp) {
