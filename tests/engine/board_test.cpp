@@ -73,15 +73,34 @@ TEST(LineTable, IsOrderedByFirstCellThenLastCell) {
   }
 }
 
-TEST(LineTable, RebuildingGivesTheSameTable) {
+// Every new game builds the table again: a build makes the whole table anew, whatever the
+// table held, rather than adding to it or keeping what looks built.
+TEST(LineTable, ABuildMakesTheWholeTableAnewWhateverItHeld) {
   engine::BuildLineTable();
-  std::array<Triple, 50> first{};
+  std::array<Triple, 50> built{};
   for (int k = 1; k <= LineCount; ++k)
-    first[k] = AsTriple(LineTable[k]);
-  engine::BuildLineTable();
-  ASSERT_EQ(LineCount, 49);
-  for (int k = 1; k <= LineCount; ++k)
-    EXPECT_EQ(AsTriple(LineTable[k]), first[k]);
+    built[k] = AsTriple(LineTable[k]);
+  const struct {
+    const char* held;
+    void (*make)();
+  } cases[] = {
+      {"the built table", [] {}},
+      {"no lines", [] { LineCount = 0; }},
+      {"the first 20 lines", [] { LineCount = 20; }},
+      {"every line overwritten",
+       [] {
+         for (int k = 1; k <= LineCount; ++k)
+           LineTable[k] = {27, 27, 27};
+       }},
+      {"more lines than there are", [] { LineCount = engine::LineRoom; }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    engine::BuildLineTable();
+    ASSERT_EQ(LineCount, 49) << c.held;
+    for (int k = 1; k <= LineCount; ++k)
+      EXPECT_EQ(AsTriple(LineTable[k]), built[k]) << c.held << ", entry " << k;
+  }
 }
 
 TEST(LineTable, CentreLiesOnThirteenLinesCornersOnSevenFaceCentresOnFiveEdgesOnFour) {
