@@ -50,7 +50,8 @@ extern std::uint8_t MoveCount;
 inline constexpr std::uint8_t CellClassTable[CellTotal] = {1, 2, 1, 3, 4, 3, 1, 2, 1, 5, 6, 5, 7, 0,
                                                            7, 5, 6, 5, 1, 2, 1, 3, 4, 3, 1, 2, 1};
 
-// The engine's private view of the lines, read by the win test and by tests.
+// The lines as a table: read by the win test, by the reference search and by tests that check
+// positions line by line. The game and the programs reach the lines through FindCompletedLine.
 extern LineRecord LineTable[LineRoom + 1];  // entries 1..LineCount
 extern std::uint8_t LineCount;
 
