@@ -143,8 +143,7 @@ void FindImmediateWin(Search& s) {
 
 // The candidate moves of level k from the next one that needs a search on, or 0 when none does;
 // the moves before it lose at once to a reply and are counted as the levels they would open.
-// It runs at nearly every level: as a call, with the search's state in memory, it cost a quarter
-// of the search's instructions.
+// It runs at nearly every level, so it is kept inside the search rather than called.
 [[gnu::always_inline]] inline CellMask SkipLostMoves(Search& s, CellMask candidates) {
   const int k = s.ply;
   if (k == PlyLimit) return candidates;
