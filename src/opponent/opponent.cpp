@@ -44,6 +44,11 @@ CellMask CellsCompletingLine(CellMask cells, engine::Player player) {
   return completing;
 }
 
+// The player who moves after the one to move.
+engine::Player Opponent() {
+  return engine::PlayerOfLevel(engine::MoveCount + 2);
+}
+
 int Below(RandomSource& random, int bound) {
   return std::uniform_int_distribution<int>(0, bound - 1)(random);
 }
@@ -76,17 +81,18 @@ CellIndex ChooseMove(int level, RandomSource& random) {
 
 CellIndex PerfectMove(RandomSource& random) {
   if (engine::MoveCount == 0) return Centre;
-  return RandomCellOf(engine::ValueMoves().bestCells, random);
+  const CellMask best = engine::ValueMoves().bestCells;
+  // Equal in value, a block reads as a fight to a person; a lost position played just anywhere
+  // looks like giving up.
+  const CellMask blocking = CellsCompletingLine(best, Opponent());
+  return RandomCellOf(blocking != 0 ? blocking : best, random);
 }
 
 CellIndex ShortSightedMove(RandomSource& random) {
   const engine::Player mover = engine::PlayerToMove();
   const CellMask free = FreeCells();
   CellMask candidates = CellsCompletingLine(free, mover);
-  if (candidates == 0) {
-    const engine::Player other = engine::PlayerOfLevel(engine::MoveCount + 2);
-    candidates = CellsCompletingLine(free, other);
-  }
+  if (candidates == 0) candidates = CellsCompletingLine(free, Opponent());
   if (candidates == 0) candidates = free;
   return RandomCellOf(candidates, random);
 }

@@ -28,7 +28,8 @@ RandomSource MakeRandomSource(std::optional<std::uint64_t> seed);
 // level within WeakestLevel..StrongestLevel. Leaves the position as it found it.
 engine::CellIndex ChooseMove(int level, RandomSource& random);
 
-// The fastest win, or when every move loses the slowest loss; among equal moves a random one.
+// The fastest win, or when every move loses the slowest loss; among equal moves one that blocks
+// a line the opponent could complete with its next mark, else any; at random among those.
 engine::CellIndex PerfectMove(RandomSource& random);
 // An immediate win if there is one, else a block of the opponent's immediate win, else any free
 // cell; at random among the candidates.

@@ -153,6 +153,71 @@ TEST(Opponent, PerfectMovesTakeTheFastestWinOrTheSlowestLossAtRandomAmongEquals)
   }
 }
 
+// The cells where the opponent of the player to move would complete a line with its next mark.
+std::set<int> Threats() {
+  const engine::Player opponent = engine::PlayerOfLevel(engine::MoveCount + 2);
+  std::set<int> threats;
+  for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+    if (engine::Board[cell] != engine::Empty) continue;
+    engine::Board[cell] = opponent;
+    engine::LineRecord line{};
+    if (engine::FindCompletedLine(line, opponent)) threats.insert(cell);
+    engine::Board[cell] = engine::Empty;
+  }
+  return threats;
+}
+
+TEST(Opponent, AmongEqualPerfectMovesItBlocksTheOpponentsNextLine) {
+  const std::vector<std::vector<int>> positions = {
+      {6, 1, 17, 7, 13, 3},   // X holds 2, 4 and 5: every move loses as soon, three block
+      {1, 14, 2, 27, 4},      // O holds 3 and 7: likewise, two block
+      {1, 14, 2, 13, 4, 27},  // O's own wins at 3 and 7 come before X's threat at 15
+      {1, 2, 3, 5},           // the one best move is the block
+      {14, 2, 5, 23},         // no threat: six equal wins
+      {14, 1},
+  };
+  int blockedTies = 0, tiesWithoutBlock = 0;
+  for (const std::vector<int>& moves : positions) {
+    PlayMoves(moves);
+    const MoveValue best = BestValue();
+    std::set<int> bestCells, blockingBest;
+    const std::set<int> threats = Threats();
+    for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+      if (Values[cell] != best) continue;
+      bestCells.insert(cell);
+      if (threats.contains(cell)) blockingBest.insert(cell);
+    }
+    const std::set<int>& want = blockingBest.empty() ? bestCells : blockingBest;
+    blockedTies += bestCells.size() > 1 && !blockingBest.empty();
+    tiesWithoutBlock += bestCells.size() > 1 && blockingBest.empty() && !threats.empty();
+    std::set<int> chosen;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+      RandomSource random = Seeded(seed);
+      const int cell = ChooseMove(opponent::StrongestLevel, random);
+      EXPECT_TRUE(want.contains(cell)) << "moves: " << Describe(moves) << ", cell " << cell;
+      chosen.insert(cell);
+    }
+    // Still at random among the candidates: a few seeds reach all of a handful.
+    if (want.size() <= 6) EXPECT_EQ(chosen, want) << "moves: " << Describe(moves);
+    EXPECT_EQ(chosen.size() > 1, want.size() > 1) << "moves: " << Describe(moves);
+  }
+  EXPECT_GE(blockedTies, 2) << "too few positions where a block decides among equals";
+  EXPECT_GE(tiesWithoutBlock, 1) << "no position where a threat is left for a better move";
+}
+
+// Levels 2 and 3 share the perfect level's choice; their other moves block a threat anyway.
+TEST(Opponent, EveryLevelBlocksWhenEveryMoveLosesAlike) {
+  const std::vector<int> moves = {6, 1, 17, 7, 13, 3};
+  for (int level = opponent::WeakestLevel; level <= opponent::StrongestLevel; ++level) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+      PlayMoves(moves);
+      RandomSource random = Seeded(seed);
+      const int cell = ChooseMove(level, random);
+      EXPECT_TRUE(cell == 2 || cell == 4 || cell == 5) << "level " << level << ", cell " << cell;
+    }
+  }
+}
+
 TEST(Opponent, ASeedRepeatsTheWholeGame) {
   const auto game = [](std::uint64_t seedOne, std::uint64_t seedTwo) {
     RandomSource one = Seeded(seedOne), two = Seeded(seedTwo);
