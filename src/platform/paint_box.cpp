@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paint_box.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -82,6 +84,13 @@ class PaintBoxView final : public QWidget {
 
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
+  void enterEvent(QEnterEvent* event) override {
+    if (box_.OnMouseEnter) {
+      const QPoint at = event->position().toPoint();
+      box_.OnMouseEnter(at.x(), at.y());
+    }
+  }
+
  private:
   TPaintBox& box_;
   QRegion requested_;
@@ -106,6 +115,14 @@ TPaintBox::~TPaintBox() {
 
 void TPaintBox::Invalidate() {
   view_->RequestPaint(view_->rect());
+}
+
+std::optional<TPoint> TPaintBox::PointerPosition() const {
+  // Over a control lying on the box, or another window, the box is not under the pointer.
+  if (!view_->underMouse()) return std::nullopt;
+  const QPoint at = view_->mapFromGlobal(QCursor::pos());
+  if (!view_->rect().contains(at)) return std::nullopt;
+  return TPoint{at.x(), at.y()};
 }
 
 void TPaintBox::FormFontChanged(const TFont& font) {

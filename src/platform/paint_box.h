@@ -9,9 +9,11 @@
 // and then copies the surface, one surface pixel to one screen pixel.
 
 #include <functional>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/geometry.h"
 #include "platform/input.h"
 
 namespace platform {
@@ -33,6 +35,13 @@ class TPaintBox : public TControl {
   // negative ones included.
   std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  // The pointer came over the box, also without moving, as when the window appears or is
+  // uncovered under it; positions as OnMouseMove's.
+  std::function<void(int x, int y)> OnMouseEnter;
+
+  // Where the pointer rests, in paint-box pixels, while it lies over the box and nothing
+  // covers the box there; otherwise nothing.
+  std::optional<TPoint> PointerPosition() const;
 
   // Requests a paint of the whole box as the window system would: the next paint runs
   // OnPaint.
