@@ -27,6 +27,7 @@ constexpr int AnnotationHeight = 18;
 // The grade's sign starts this far left of the cell's right edge: room for "?!" at the height
 // of the analysis texts, clear of the mark.
 constexpr int GradeBoxWidth = 16;
+constexpr int MarkFrameWidth = 2;
 constexpr int FrameRings = 5;
 constexpr TColor FrameLight = 0xE0E0E0;
 constexpr TColor FrameStep = 0x101010;
@@ -143,6 +144,18 @@ void DrawBestValue(const TRect& r) {
   Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::BestValue));
 }
 
+// Along the cell's edges, clear of the mark and of the grade and values written at its top,
+// and narrow enough that a highlighted fill stays plain to see.
+void DrawMarkFrame(const TRect& r, engine::CellContent content) {
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = PlayerColour(content);
+  const int w = MarkFrameWidth;
+  Canvas->FillRect({r.Left, r.Top, r.Right, r.Top + w});
+  Canvas->FillRect({r.Left, r.Bottom - w, r.Right, r.Bottom});
+  Canvas->FillRect({r.Left, r.Top + w, r.Left + w, r.Bottom - w});
+  Canvas->FillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w});
+}
+
 // The fill a cell has now: the coach redraws cells of a highlighted line too.
 TColor FillOf(CellIndex cell) {
   const bool lit = WinningLineShown && (cell == WinningLine.first || cell == WinningLine.middle ||
@@ -169,6 +182,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   // The mark goes over the grade's sign, which on the smallest layer may reach it.
   if (cell == coach_state::GradedCell) DrawGradeSign(r);
   if (content != engine::Empty) DrawMark(cell, r, content);
+  if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
   if (content == engine::Empty && (coach_state::BestCells & engine::CellBit(cell)))
     DrawBestValue(r);
 }
@@ -224,6 +238,17 @@ void HideGrade() {
 
 void HideBestMoves() {
   RedrawCells(std::exchange(coach_state::BestCells, 0));
+}
+
+void FrameComputerMark(CellIndex cell) {
+  UnframeComputerMark();
+  view_state::FramedMark = cell;
+  RedrawCells(engine::CellBit(cell));
+}
+
+void UnframeComputerMark() {
+  const CellIndex cell = std::exchange(view_state::FramedMark, 0);
+  if (cell != 0) RedrawCells(engine::CellBit(cell));
 }
 
 void ClearAnnotations() {

@@ -41,6 +41,8 @@ inline bool WinningLineShown;
 inline bool AnnotationsShown;
 // The window is going away: the analysis's reports draw nothing more and dispatch nothing.
 inline bool BoardWithdrawn;
+// The computer's last mark, framed in its colour so that one finds it; 0 for none.
+inline CellIndex FramedMark;
 }  // namespace view_state
 // What the coach shows: the grade of the last graded mark in its cell's top-right corner, and
 // after a weaker move the best move's value on the cells that had it, written as the analysis
@@ -85,5 +87,8 @@ void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, eng
 // Each repaints the cells it leaves, and does nothing when nothing is shown.
 void HideGrade();
 void HideBestMoves();
+// Each repaints the cells whose frame changes.
+void FrameComputerMark(CellIndex cell);
+void UnframeComputerMark();
 
 }  // namespace game

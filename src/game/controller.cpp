@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/controller.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/analysis.h"
@@ -33,16 +34,35 @@ bool ComputerToMove() {
   return Setup.computer != 0 && engine::PlayerToMove() == Setup.computer;
 }
 
+bool ComputerMarkedLast() {
+  return Setup.computer != 0 && MoveCount > 0 && engine::PlayerOfLevel(MoveCount) == Setup.computer;
+}
+
+// Against the computer the status line says which side it is; two people keep the plain texts.
+std::string WinnerText(engine::Player winner) {
+  if (Setup.computer == 0) return MarkAnd(winner, WinText);
+  return MarkAnd(winner, winner == Setup.computer ? ComputerWinsText : PersonWinsText);
+}
+
 void AwaitReply() {
   GameState = AwaitingReply;
+  SetStatusText(MarkAnd(Setup.computer, ThinkingText), PlayerColour(Setup.computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
+}
+
+// The person's pointer usually rests where it was while the computer moves; where it rests
+// counts as a mouse move there, so that a click without moving places the mark.
+void EvaluateRestingPointer() {
+  if (!Sinks.PointerCell) return;
+  if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
 // The mark of the player to move on an empty cell, then the win or the next turn; the
 // computer's turn starts the pace timer.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
-  const bool graded = Setup.coach && !ComputerToMove();
+  const bool byComputer = ComputerToMove();
+  const bool graded = Setup.coach && !byComputer;
   engine::MoveValues values{};
   engine::MoveReview review{};
   if (graded) {
@@ -50,6 +70,11 @@ void PlaceMarkOn(engine::CellIndex cell) {
     review = engine::ReviewMove(cell, values);
   }
   const engine::Player player = engine::PlayMove(cell);
+  // The computer's mark stays framed until the person's next mark, so that one finds it.
+  if (byComputer)
+    FrameComputerMark(cell);
+  else
+    UnframeComputerMark();
   DrawCell(cell, BoardBackground);
   // A person's grade stays until their next mark; the best moves belonged to the position before.
   if (graded)
@@ -61,7 +86,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   std::string text;
   engine::LineRecord line{};
   if (engine::FindCompletedLine(line, player)) {
-    text = MarkAnd(player, WinText);
+    text = WinnerText(player);
     ShowWinningLine(line);
     GameState = GameOver;
   }
@@ -73,8 +98,12 @@ void PlaceMarkOn(engine::CellIndex cell) {
     SetStatusText(text, platform::clBlack);
     return;
   }
+  if (ComputerToMove()) {
+    AwaitReply();
+    return;
+  }
   ShowTurnMessage();
-  if (ComputerToMove()) AwaitReply();
+  if (byComputer) EvaluateRestingPointer();
 }
 
 // Back to the person's previous turn: a mark of the computer goes together with the person's
@@ -98,6 +127,7 @@ void TakeBack() {
   ClearAnnotations();
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
+  UnframeComputerMark();
   HideGrade();
   HideBestMoves();
   for (int i = 0; i < marks; ++i) {
@@ -112,13 +142,16 @@ void TakeBack() {
 
 void NewGame() {
   GameState = Resetting;
+  UnframeComputerMark();
   HideGrade();
   HideBestMoves();
   engine::ResetBoard();
   DrawAllCells();
   GameState = AwaitingMove;
-  ShowTurnMessage();
-  if (ComputerToMove()) AwaitReply();
+  if (ComputerToMove())
+    AwaitReply();
+  else
+    ShowTurnMessage();
 }
 
 void Analyse() {
@@ -168,12 +201,15 @@ void StartGame() {
     ShowWinningLine(line);
     GameState = GameOver;
     StartedFinished = true;
-    SetStatusText(MarkAnd(last, WinText), platform::clBlack);
+    SetStatusText(WinnerText(last), platform::clBlack);
     return;
   }
   GameState = AwaitingMove;
   ShowTurnMessage();
-  if (ComputerToMove()) PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+  if (!ComputerToMove()) return;
+  PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+  // A game that the computer's start-up move ends stands finished like a finished position.
+  StartedFinished = GameState == GameOver && WinningLineShown;
 }
 
 bool StartLineStands() {
@@ -201,6 +237,10 @@ void ShowTurnMessage() {
 
 void SetStatusText(const std::string& text, platform::TColor colour) {
   if (Sinks.StatusLine) Sinks.StatusLine(text, colour);
+}
+
+void PointerArrived(engine::CellIndex cell) {
+  if (HoverCell == NoHoverAfterMove && ComputerMarkedLast()) TrackHover(cell);
 }
 
 void TrackHover(engine::CellIndex cell) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct ControllerSinks {
   std::function<void(platform::TCursor cursor)> BoardCursor;
   // Starts the pace timer: ReplyDue is to run once, ReplyDelay milliseconds from now.
   std::function<void()> StartReplyTimer;
+  // The cell under the pointer where it rests on the board, 0 between the cells; nothing while
+  // the pointer is off the board or something covers the board there.
+  std::function<std::optional<engine::CellIndex>()> PointerCell;
 };
 void AttachControllerSinks(ControllerSinks sinks);
 
@@ -65,8 +69,8 @@ void SetUpGame(GameSetup setup);
 // highlighted; when the computer is to move, it moves at once.
 void StartGame();
 
-// Whether the game still stands at the finished position it started from, whose line no mark of
-// this run has highlighted: the window then shows the line again after every paint.
+// Whether the game still stands at the finished position it started from, or that the computer's
+// start-up move reached: the window then shows the line again after every paint.
 bool StartLineStands();
 
 // The pace timer ran out: the computer places its mark as a person's mark is placed. Does
@@ -80,9 +84,17 @@ void SetStatusText(const std::string& text, platform::TColor colour);
 // The mouse is over cell (0 for none) while a move is awaited: on entering another cell the
 // board shows the hand over an empty cell and the arrow elsewhere. Idle in every other state.
 void TrackHover(engine::CellIndex cell);
+// The pointer came onto the board over cell without a mouse move, as when the window appears
+// under it. Right after the computer's mark that counts as a mouse move there; otherwise the
+// next real move is awaited, as ever.
+void PointerArrived(engine::CellIndex cell);
 
 inline constexpr char TurnText[] = "  aan zet";
 inline constexpr char WinText[] = " wint. ";
+// Against the computer: its reply pending, and who won.
+inline constexpr char ThinkingText[] = " (computer) denkt na";
+inline constexpr char ComputerWinsText[] = " (computer) wint. ";
+inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/board.h"
@@ -32,6 +33,11 @@ TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TB
   image->SetHint(hint);
   image->SetShowHint(true);
   return image;
+}
+
+// Positions left of or above the box arrive as large unsigned values and so lie in no cell.
+engine::CellIndex CellAt(int x, int y) {
+  return CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
 }
 
 }  // namespace
@@ -81,6 +87,7 @@ void TForm1::BindHandlers() {
   PaintBox1->OnMouseMove = [this](platform::TShiftState shift, int x, int y) {
     PaintBox1MouseMove(shift, x, y);
   };
+  PaintBox1->OnMouseEnter = [this](int x, int y) { PaintBox1MouseEnter(x, y); };
   PaintBox1->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x,
                                   int y) { PaintBox1MouseDown(button, shift, x, y); };
   newBtn->OnClick = [this] { Image4Click(); };
@@ -105,7 +112,8 @@ void TForm1::FormCreate() {
                            msgtext->SetCaption(text);
                          },
                          [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
-                         [this] { replyTimer_.SetEnabled(true); }});
+                         [this] { replyTimer_.SetEnabled(true); },
+                         [this] { return CellUnderPointer(); }});
   StartGame();
 }
 
@@ -130,9 +138,18 @@ void TForm1::PaintBox1Paint() {
   if (StartLineStands()) ShowWinningLine(WinningLine);
 }
 
-// Positions left of or above the box arrive as large unsigned values and so lie in no cell.
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
-  TrackHover(CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)));
+  TrackHover(CellAt(x, y));
+}
+
+void TForm1::PaintBox1MouseEnter(int x, int y) {
+  PointerArrived(CellAt(x, y));
+}
+
+std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
+  const std::optional<platform::TPoint> at = PaintBox1->PointerPosition();
+  if (!at) return std::nullopt;
+  return CellAt(at->X, at->Y);
 }
 
 void TForm1::PaintBox1MouseDown(platform::TMouseButton, platform::TShiftState, int, int) {

@@ -9,7 +9,10 @@
 // waits for a running analysis to end. What a command does, and whether the state lets it, the
 // controller decides.
 
+#include <optional>
+
 #include "build_settings.h"
+#include "engine/board.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -38,6 +41,7 @@ class TForm1 : public platform::TForm {
   void PaintBox1Paint();
   void PaintBox1MouseMove(platform::TShiftState shift, int x, int y);
   void PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
+  void PaintBox1MouseEnter(int x, int y);
   void Image4Click();
   void Image1Click();
   void analyseBtnClick();
@@ -48,6 +52,7 @@ class TForm1 : public platform::TForm {
   void DescribeWindow();
   void DescribeControls();
   void BindHandlers();
+  std::optional<engine::CellIndex> CellUnderPointer() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
 };

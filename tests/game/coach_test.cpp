@@ -26,7 +26,7 @@ class CoachTest : public ::testing::Test {
   void SetUp() override {
     engine::BuildLineTable();
     AttachBoardCanvas(&canvas);
-    AttachControllerSinks({nullptr, nullptr, [this] { ++replyTimerStarts; }});
+    AttachControllerSinks({nullptr, nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
   void TearDown() override {
     SetUpGame({});

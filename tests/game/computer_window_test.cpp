@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QTest>
 #include <utility>
@@ -35,6 +37,9 @@ class StartedWindowTest : public LiveWindowTest {
     game::SetUpGame(
         {std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
     LiveWindowTest::SetUp();
+    // On a window system the first paint, which draws the start position, comes with the expose.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::WidgetOf(*Form1)->windowHandle()));
+    platform::Application->ProcessMessages();
   }
   void SetUp() override {}
   void TearDown() override {
@@ -57,7 +62,7 @@ TEST_F(StartedWindowTest, TheComputersMarkFollowsHalfASecondAfterThePersonsMark)
   QElapsedTimer clock;
   clock.start();
   PlayCell(1);
-  ExpectStatus("X  aan zet", clBlue);
+  ExpectStatus("X (computer) denkt na", clBlue);
   EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_GT(MarkPixels(1, clRed), 0);
 
@@ -135,6 +140,107 @@ TEST_F(StartedWindowTest, ClosingWhileTheReplyIsPendingEndsTheRun) {
   EXPECT_TRUE(pendingAtClose);
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(engine::MoveCount, 1);
+}
+
+// The pointer is a real one only on a window system; Qt's offscreen platform has none to rest.
+bool RealPointer() {
+  return QGuiApplication::platformName() != "offscreen";
+}
+
+// Rests the pointer over the cell's centre, where the board lies or will lie once shown.
+void RestPointerOn(int cell, QPoint boardOnScreen) {
+  QCursor::setPos(boardOnScreen + CellCentre(cell));
+  platform::Application->ProcessMessages();
+}
+
+// A click with no mouse move before it, as a hand resting on the mouse gives.
+void ClickWithoutMoving(int cell) {
+  const QPoint p = CellCentre(cell);
+  PressOnBoard(p.x(), p.y());
+}
+
+TEST_F(StartedWindowTest, AClickWithoutMovingAfterTheReplyPlacesTheMark) {
+  if (!RealPointer()) GTEST_SKIP() << "needs a window system";
+  Start(2);
+  PlayCell(1);
+  RestPointerOn(23, BoardWidget()->mapToGlobal(QPoint(0, 0)));
+  ASSERT_EQ(GameState, game::AwaitingReply) << "the pointer moved during the pause";
+  ASSERT_TRUE(QTest::qWaitFor([] { return engine::MoveCount == 2; }, Patience));
+  EXPECT_EQ(Form1->PaintBox1->Cursor(), platform::crHandPoint);
+  ClickWithoutMoving(23);
+  EXPECT_EQ(engine::Board[23], 1);
+  EXPECT_GT(MarkPixels(23, clRed), 0);
+}
+
+// Without a window manager the window stands where the program puts it, so the pointer can
+// wait there before the window appears.
+TEST_F(StartedWindowTest, AClickWithoutMovingOnTheWindowThatAppearedAfterTheStartUpMovePlaces) {
+  if (!RealPointer()) GTEST_SKIP() << "needs a window system";
+  constexpr QPoint BoardOnScreen(280 + 16, 122 + 8);
+  RestPointerOn(5, BoardOnScreen);
+  Start(1);
+  ASSERT_EQ(BoardWidget()->mapToGlobal(QPoint(0, 0)), BoardOnScreen) << "a window manager?";
+  ASSERT_EQ(engine::Board[14], 1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return game::HoverCell == 5; }, Patience));
+  ClickWithoutMoving(5);
+  EXPECT_EQ(engine::Board[5], 2);
+}
+
+TEST_F(StartedWindowTest, TheComputersWinningStartUpMoveShowsItsLineThroughEveryPaint) {
+  const struct {
+    const char* what;
+    std::vector<engine::CellIndex> moves;
+  } cases[] = {
+      {"X completes 1-2-3", {5, 1, 6, 2, 19}},
+      {"a start of 25 marks, X completes a line on either free cell",
+       {1, 16, 20, 10, 23, 27, 6, 26, 17, 11, 13, 19, 21,
+        4, 2,  7,  12, 5,  18, 8, 9,  22, 14, 15, 24}},
+  };
+  for (const auto& c : cases) {
+    Start(2, c.moves);
+    ExpectStatus("X (computer) wint. ", clBlack);
+    for (int repaint : {0, 1}) {
+      for (engine::CellIndex cell :
+           {game::WinningLine.first, game::WinningLine.middle, game::WinningLine.last})
+        EXPECT_GT(MarkPixels(cell, game::WinHighlight), 0)
+            << c.what << ", cell " << +cell << ", paint " << repaint;
+      Form1->PaintBox1->Invalidate();
+      platform::Application->ProcessMessages();
+    }
+    TearDown();
+  }
+}
+
+// The frame runs along the cell's edges, in the colour of the mark.
+int FramePixels(int cell, platform::TColor colour) {
+  const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
+  return CountOnBoard({r.Left, r.Top, r.Right, r.Top + 2}, colour) +
+         CountOnBoard({r.Left, r.Bottom - 2, r.Right, r.Bottom}, colour);
+}
+
+TEST_F(StartedWindowTest, TheComputersLastMarkIsFramedUntilThePersonsNextMark) {
+  Start(1);
+  const int edges = 4 * (game::CellRect(14).Right - game::CellRect(14).Left);
+  EXPECT_EQ(FramePixels(14, clRed), edges);
+  Form1->PaintBox1->Invalidate();
+  platform::Application->ProcessMessages();
+  EXPECT_EQ(FramePixels(14, clRed), edges) << "after a paint";
+  Click(Form1->analyseBtn);
+  EXPECT_EQ(FramePixels(14, clRed), edges) << "with the values on the board";
+  EXPECT_GT(CountOnBoard(game::CellRect(1), clBlue), 0) << "a value stays readable";
+  PlayCell(1);
+  EXPECT_EQ(FramePixels(14, clRed), 0);
+  ExpectStatus("O (computer) denkt na", clRed);
+  TearDown();
+
+  // Its winning mark keeps the orange line's fill inside the frame.
+  Start(2, {5, 1, 6, 2, 19});
+  EXPECT_EQ(FramePixels(3, clBlue), 4 * (game::CellRect(3).Right - game::CellRect(3).Left));
+  EXPECT_GT(MarkPixels(3, game::WinHighlight), 1000);
+  TearDown();
+
+  Start(0, {5, 1});
+  EXPECT_EQ(FramePixels(1, clBlue), 0) << "two people";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,11 @@ class ControllerTest : public ::testing::Test {
                              statuses.push_back({text, colour});
                            },
                            [this](TCursor cursor) { cursors.push_back(cursor); },
-                           [this] { ++replyTimerStarts; }});
+                           [this] { ++replyTimerStarts; },
+                           [this] {
+                             ++pointerReads;
+                             return pointerCell;
+                           }});
     GameState = AwaitingMove;
     HoverCell = 0;
   }
@@ -89,6 +94,9 @@ class ControllerTest : public ::testing::Test {
   std::vector<Status> statuses;
   std::vector<TCursor> cursors;
   int replyTimerStarts = 0;
+  // Where the pointer rests, as the window would read it for the controller.
+  std::optional<engine::CellIndex> pointerCell;
+  int pointerReads = 0;
 };
 
 // Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5; analysis texts shown.
@@ -296,7 +304,7 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
   EXPECT_EQ(replyTimerStarts, 0);
   Play({1});
-  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue})) << "the computer's turn at once";
+  EXPECT_EQ(LastStatus(), (Status{"X (computer) denkt na", clBlue}));
   EXPECT_EQ(GameState, AwaitingReply);
   EXPECT_EQ(replyTimerStarts, 1);
   EXPECT_EQ(engine::MoveCount, 1);
@@ -336,7 +344,7 @@ TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWith
   Play({5});  // leaves 13-14-15 open
   ReplyDue();
   EXPECT_EQ(engine::Board[15], 2);
-  ExpectWon("X wint. ", 13, 15);
+  ExpectWon("X (computer) wint. ", 13, 15);
 
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 4);
@@ -381,7 +389,7 @@ TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
   ASSERT_EQ(engine::MoveCount, 5);
   ExecuteCommand(NewGame);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (computer) denkt na", clRed}));
   EXPECT_EQ(GameState, AwaitingReply);
   EXPECT_EQ(replyTimerStarts, 1);
   ReplyDue();
@@ -432,7 +440,139 @@ TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
 
   Start(1, {1, 14, 2, 13});
   EXPECT_EQ(engine::Board[3], 1) << "a win at once";
-  ExpectWon("O wint. ", 1, 3);
+  ExpectWon("O (computer) wint. ", 1, 3);
+  EXPECT_TRUE(StartLineStands()) << "its line stays through the first paints";
+  ExecuteCommand(TakeBack);
+  EXPECT_FALSE(StartLineStands());
+
+  // A start of 25 marks without a line: either free cell, 3 or 25, completes one for X.
+  Start(2, {1, 16, 20, 10, 23, 27, 6, 26, 17, 11, 13, 19, 21,
+            4, 2,  7,  12, 5,  18, 8, 9,  22, 14, 15, 24});
+  EXPECT_EQ(engine::MoveCount, 26);
+  EXPECT_EQ(LastStatus().text, "X (computer) wint. ");
+  EXPECT_TRUE(view_state::WinningLineShown);
+  EXPECT_TRUE(StartLineStands());
+}
+
+// After the computer's mark, the pointer where it rests counts as a mouse move there.
+TEST_F(ComputerTest, ThePointerRestingAfterTheComputersMarkCountsAsAMove) {
+  const struct {
+    const char* what;
+    std::optional<engine::CellIndex> pointer;
+    engine::CellIndex hover;
+    TCursor cursor;
+  } cases[] = {
+      {"on a free cell", 23, 23, crHandPoint},
+      {"on the computer's mark", 14, 14, crArrow},
+      {"between the cells", 0, 0, crArrow},
+      {"off the board", std::nullopt, NoHoverAfterMove, crArrow},
+  };
+  for (const auto& c : cases) {
+    pointerCell = c.pointer;
+    Start(2);
+    Play({1});
+    TrackHover(23);  // the pointer went there during the pause, unseen
+    EXPECT_EQ(pointerReads, 0) << c.what << ": not while the reply is pending";
+    ReplyDue();
+    ASSERT_EQ(engine::Board[14], 2) << c.what;
+    EXPECT_EQ(pointerReads, 1) << c.what;
+    EXPECT_EQ(HoverCell, c.hover) << c.what;
+    EXPECT_EQ(cursors.back(), c.cursor) << c.what;
+    ExecuteCommand(PlaceMark);  // the click without moving
+    EXPECT_EQ(engine::MoveCount, c.cursor == crHandPoint ? 3 : 2) << c.what;
+    pointerReads = 0;
+  }
+}
+
+TEST_F(ComputerTest, TheRestingPointerCountsAfterEachWayTheComputerMoves) {
+  pointerCell = 5;
+  Start(1);  // its start-up move
+  EXPECT_EQ(engine::Board[14], 1);
+  EXPECT_EQ(HoverCell, 5);
+
+  Play({1});
+  ReplyDue();  // its reply
+  EXPECT_EQ(HoverCell, 5);
+
+  ExecuteCommand(NewGame);
+  ReplyDue();  // its opening after a new game
+  EXPECT_EQ(engine::MoveCount, 1);
+  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(cursors.back(), crHandPoint);
+  EXPECT_EQ(pointerReads, 3);
+}
+
+TEST_F(ComputerTest, ThePointerIsNotReadWhenNoMoveIsAwaitedOrTwoPeoplePlay) {
+  pointerCell = 5;
+  Start(0);
+  Play({1, 14});
+  EXPECT_EQ(HoverCell, NoHoverAfterMove) << "two people: the next mouse move counts";
+
+  Start(2, {1, 14, 2, 13});
+  Play({5});
+  ReplyDue();
+  ASSERT_EQ(GameState, GameOver);
+  EXPECT_EQ(pointerReads, 0);
+  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+}
+
+// The window appeared under the pointer after the computer's start-up move: no mouse move comes.
+TEST_F(ComputerTest, APointerArrivingWithoutAMoveCountsOnlyRightAfterTheComputersMark) {
+  Start(1);
+  ASSERT_EQ(HoverCell, NoHoverAfterMove) << "the window was not shown yet";
+  PointerArrived(5);
+  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(cursors.back(), crHandPoint);
+  PointerArrived(7);
+  EXPECT_EQ(HoverCell, 5) << "only the first arrival after the mark";
+
+  Play({5});
+  PointerArrived(7);
+  EXPECT_EQ(HoverCell, NoHoverAfterMove) << "after the person's own mark";
+
+  Start(0, {14});
+  HoverCell = 0;
+  PointerArrived(5);
+  EXPECT_EQ(HoverCell, 0) << "two people: a press before moving places nothing";
+  Play({5});
+  PointerArrived(7);
+  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+}
+
+TEST_F(ComputerTest, ItsLastMarkStaysFramedUntilThePersonsNextMark) {
+  Start(1);
+  EXPECT_EQ(view_state::FramedMark, 14) << "its start-up move";
+  Play({1});
+  EXPECT_EQ(view_state::FramedMark, 0);
+  ReplyDue();
+  const engine::CellIndex reply = engine::PlyStack[3].cell;
+  EXPECT_EQ(view_state::FramedMark, reply);
+  ExecuteCommand(Analyse);
+  EXPECT_EQ(view_state::FramedMark, reply) << "the values go on the free cells";
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(view_state::FramedMark, 0);
+
+  Play({1});
+  ReplyDue();
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(view_state::FramedMark, 0);
+
+  Start(0);
+  Play({14, 1});
+  EXPECT_EQ(view_state::FramedMark, 0) << "two people";
+}
+
+TEST_F(ComputerTest, TheStatusLineSaysWhoIsTheComputerAndWhoWon) {
+  Start(2, {1, 14, 2, 13});
+  Play({3});
+  EXPECT_EQ(LastStatus(), (Status{"O (u) wint. ", clBlack}));
+
+  Start(1, {5, 1, 14, 2, 13, 3});
+  ExpectWon("X (u) wint. ", 1, 3);  // a finished start position, won by the person's side
+
+  Start(0, {1, 14, 2, 13});
+  Play({3});
+  EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack})) << "two people";
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ TEST(Opponent, AmongEqualPerfectMovesItBlocksTheOpponentsNextLine) {
       chosen.insert(cell);
     }
     // Still at random among the candidates: a few seeds reach all of a handful.
-    if (want.size() <= 6) EXPECT_EQ(chosen, want) << "moves: " << Describe(moves);
+    if (want.size() <= 6) {
+      EXPECT_EQ(chosen, want) << "moves: " << Describe(moves);
+    }
     EXPECT_EQ(chosen.size() > 1, want.size() > 1) << "moves: " << Describe(moves);
   }
   EXPECT_GE(blockedTies, 2) << "too few positions where a block decides among equals";
