@@ -13,9 +13,6 @@ using engine::Board;
 using engine::CellIndex;
 using engine::CellMask;
 
-// The chance, in percent, that a level plays the perfect move rather than the short-sighted one.
-constexpr int PerfectChance[StrongestLevel + 1] = {0, 0, 30, 65, 100};
-
 // Only the centre wins from the empty board (by move 7): known, so the opening costs no search.
 constexpr CellIndex Centre = 14;
 

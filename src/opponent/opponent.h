@@ -20,6 +20,8 @@ inline constexpr int WeakestLevel = 1;
 inline constexpr int StrongestLevel = 4;
 // The strength a person meets without asking for another: beatable, but not often.
 inline constexpr int DefaultLevel = 3;
+// The chance, in percent, that a level plays the perfect move rather than the short-sighted one.
+inline constexpr int PerfectChance[StrongestLevel + 1] = {0, 0, 30, 65, 100};
 
 // A generator from the seed when there is one, else from the system's random device.
 RandomSource MakeRandomSource(std::optional<std::uint64_t> seed);

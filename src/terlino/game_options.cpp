@@ -31,13 +31,17 @@ constexpr char Usage[] =
     "Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube. O and X take turns; whoever first\n"
     "fills one of the cube's 49 straight lines wins. Without options two people play.\n"
     "  -c, --computer o|x  the computer places that mark (O moves first)\n"
-    "      --level {levels}    the computer's strength; {strongest} plays perfectly (default "
-    "{default})\n"
+    "      --level {levels}    the computer's strength (default {default}):\n"
+    "                        1 beginner  takes a win, else blocks one, else plays anywhere\n"
+    "                        2 casual    plays the perfect move {casual} % of the time, else as 1\n"
+    "                        3 strong    plays the perfect move {strong} % of the time, else as 1\n"
+    "                        4 perfect   the fastest win, or the slowest loss\n"
     "      --seed N        the same N makes the computer choose as it did before\n"
+    "                      (--level and --seed need --computer)\n"
     "      --coach         grade each of your marks where it stands: ! the best move, ?! a slower\n"
     "                      win or a faster loss, ? a won game given away; after a weaker move\n"
     "                      the best move's value stands on the cells that had it\n"
-    "      --help          show this help\n"
+    "  -h, --help          show this help\n"
     "      --version       show the version\n"
     "MOVEs, when given, are the game so far: it starts from that position.\n"
     "{notation}"
@@ -46,7 +50,8 @@ constexpr char Usage[] =
 std::string Help() {
   return command_line::FillIn(Usage, {{"{program}", GameProgram},
                                       {"{levels}", LevelRange()},
-                                      {"{strongest}", std::to_string(opponent::StrongestLevel)},
+                                      {"{casual}", std::to_string(opponent::PerfectChance[2])},
+                                      {"{strong}", std::to_string(opponent::PerfectChance[3])},
                                       {"{default}", std::to_string(opponent::DefaultLevel)},
                                       {"{notation}", notation::NotationHelp}});
 }
@@ -106,12 +111,21 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   const command_line::Arguments read = command_line::ReadArguments(arguments, Known);
   options.help = read.help;
   if (options.help) return commandLine;
+  std::string withoutComputer;  // a computer's option given where no computer plays
   for (const command_line::GivenOption& given : read.options) {
     commandLine.refusal = Take(given, options);
     if (!commandLine.refusal.empty()) return commandLine;
+    const std::string_view name = given.option->name;
+    if (withoutComputer.empty() && (name == Level.name || name == Seed.name))
+      withoutComputer = given.typed;
   }
   commandLine.refusal = read.refusal;
   if (!commandLine.refusal.empty() || options.version) return commandLine;
+  // It would do nothing, and a person who gave it expects the computer to play.
+  if (options.computer == 0 && !withoutComputer.empty()) {
+    commandLine.refusal = withoutComputer + " needs --computer o|x: without it two people play";
+    return commandLine;
+  }
   options.start = notation::ReadPosition(read.operands);
   commandLine.refusal = options.start.refusal;
   return commandLine;

@@ -32,6 +32,11 @@ TEST(GameCommandLine, HelpAndVersionPrintAndSucceed) {
       << help.out;
   EXPECT_NE(help.out.find("W1 = that mark completes a line"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("V2 = the opponent completes one with the reply"), std::string::npos);
+  for (const char* line :
+       {"\n  -h, --help ", "\n                        1 beginner ",
+        "\n                        2 casual ", "\n                        3 strong ",
+        "\n                        4 perfect "})
+    EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
   const auto version = RunGame({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "terlino " TERLINO_VERSION "\n");
@@ -48,7 +53,15 @@ TEST(GameCommandLine, ReportsLostHelpInOneLineWithStatusOne) {
 
 TEST(GameCommandLine, RefusesBadArgumentsInOneLineWithStatusTwo) {
   const std::vector<std::string> cases[] = {
-      {"--bogus"}, {"-c"}, {"--level", "9"}, {"--computer", "q"}, {"14", "14"}, {"a\nb"}, {""},
+      {"--bogus"},
+      {"-c"},
+      {"--level", "9"},
+      {"--computer", "q"},
+      {"14", "14"},
+      {"a\nb"},
+      {""},
+      {"--level", "4"},  // no computer to play at that level
+      {"--seed", "3", "14"},
   };
   for (const auto& args : cases) {
     const auto run = RunGame(args);

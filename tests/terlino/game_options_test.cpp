@@ -119,6 +119,9 @@ TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
       {{"5,"}, "'5,' has an empty item between commas"},
       {{"1", "14", "2", "5", "3", "4"},
        "move 5 (cell 3) completed the line 1-2-3 for O: the game is over"},
+      {{"--level", "4"}, "--level needs --computer o|x: without it two people play"},
+      {{"14", "--seed=3", "--coach"}, "--seed needs --computer o|x: without it two people play"},
+      {{"--seed", "3", "--level", "1"}, "--seed needs --computer o|x: without it two people play"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ReadGameOptions(c.args).refusal, c.refusal) << ::testing::PrintToString(c.args);
