@@ -25,14 +25,15 @@ constexpr char Usage[] =
     "Analyses a Terlino (3D) position: noughts and crosses on a 3 x 3 x 3 cube.\n"
     "{notation}"
     "Without --line or --review every free cell gets its value for the player to move; when a\n"
-    "line can be completed at once, only those cells are given (W1).\n"
+    "line can be completed at once, only those cells are given (W1). The last line, levels\n"
+    "opened, counts the positions the search looked into: a measure of its work.\n"
     "  --line     best play from the position to the end, every mark with its value\n"
     "             (the lowest cell among equal moves)\n"
     "  --review   every move of the game: its value against the best one then, and a verdict:\n"
     "             best, slower (wins later or loses sooner than possible) or mistake (gives a\n"
     "             won game away)\n"
     "  --json     print one JSON object instead of text\n"
-    "  --help     show this help\n"
+    "  -h, --help show this help\n"
     "  --version  show the version\n";
 
 enum class Mode { Analyse, Line, Review, Help, Version };

@@ -62,8 +62,10 @@ void PrintReview(const std::vector<engine::CellIndex>& moves, bool json, std::os
     const char* verdict = VerdictName[static_cast<int>(engine::Judge(move))];
     if (json) {
       out << (i ? ", " : "") << "{\"ply\": " << i + 1 << ", \"cell\": " << int{move.cell}
-          << ", \"played\": \"" << AnnotationText(move.played) << "\", \"best\": \""
-          << AnnotationText(move.best) << "\", \"verdict\": \"" << verdict << "\"}";
+          << ", \"played\": \"" << AnnotationText(move.played)
+          << "\", \"played_value\": " << int{move.played} << ", \"best\": \""
+          << AnnotationText(move.best) << "\", \"best_value\": " << int{move.best}
+          << ", \"verdict\": \"" << verdict << "\"}";
     } else {
       out << MoveText(static_cast<std::size_t>(i + 1), move.cell) << ": "
           << PlayerMark[PlayerOfLevel(i + 1)] << " played " << AnnotationText(move.played)

@@ -98,6 +98,10 @@ TEST(Analyser, HelpPrintsUsageAndSucceeds) {
             0u);
   EXPECT_NE(run.out.find("an empty argument or an empty item between commas is refused"),
             std::string::npos);
+  EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("levels\nopened, counts the positions the search looked into"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST(Analyser, HelpWinsWhereverItStandsAmongTheOptions) {
@@ -169,13 +173,13 @@ TEST(Analyser, ReviewJudgesEveryMoveOfAGameThatMayBeOver) {
   const Outcome json = Analyse({"--review", "--json", "14,1,27,2,3,5,25"});
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(json.out.rfind("{\"moves\": [14, 1, 27, 2, 3, 5, 25], \"review\": [{\"ply\": 1, "
-                           "\"cell\": 14, \"played\": \"W7\", \"best\": \"W7\", \"verdict\": "
-                           "\"best\"}, ",
+                           "\"cell\": 14, \"played\": \"W7\", \"played_value\": 94, "
+                           "\"best\": \"W7\", \"best_value\": 94, \"verdict\": \"best\"}, ",
                            0),
             0u)
       << json.out;
-  EXPECT_NE(json.out.find("{\"ply\": 3, \"cell\": 27, \"played\": \"W7\", \"best\": \"W5\", "
-                          "\"verdict\": \"slower\"}"),
+  EXPECT_NE(json.out.find("{\"ply\": 3, \"cell\": 27, \"played\": \"W7\", \"played_value\": 94, "
+                          "\"best\": \"W5\", \"best_value\": 96, \"verdict\": \"slower\"}"),
             std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("\"verdict\": \"best\"}]}\n"), std::string::npos) << json.out;
