@@ -3,11 +3,11 @@
 // The main window: the board's paint box, the status line, the three picture buttons and the
 // maker's logo. Created, it runs the start-up steps in their order: the buttons' bevels, the
 // controller's Resetting state, the engine's line table and empty board, the board cursor and
-// HoverCell, the controller's status line, board cursor and pace timer, then the controller's
-// StartGame. Afterwards it turns input into commands and tells the controller which cell is
-// under the mouse; a press is passed on only while a move is awaited over a cell, and closing
-// waits for a running analysis to end. What a command does, and whether the state lets it, the
-// controller decides.
+// HoverCell, what the controller writes on and asks (status line, board cursor, pace timer, the
+// cell under the pointer), then the controller's StartGame. Afterwards it turns input into
+// commands and tells the controller which cell is under the mouse; a press is passed on only
+// while a move is awaited over a cell, and closing waits for a running analysis to end. What a
+// command does, and whether the state lets it, the controller decides.
 
 #include <optional>
 
