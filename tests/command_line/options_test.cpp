@@ -91,7 +91,9 @@ TEST(Options, HelpWinsWhereverItStandsBeforeTwoDashes) {
     const command_line::Arguments read = command_line::ReadArguments(args, Known);
     const bool wanted = args != Args{"-m"};
     EXPECT_EQ(read.help, wanted) << ::testing::PrintToString(args);
-    if (wanted) EXPECT_EQ(read.refusal, "") << ::testing::PrintToString(args);
+    if (wanted) {
+      EXPECT_EQ(read.refusal, "") << ::testing::PrintToString(args);
+    }
   }
   EXPECT_FALSE(command_line::ReadArguments({"--", "--help"}, Known).help);
   EXPECT_FALSE(command_line::ReadArguments({"--mark", "--help"}, Known).help)
