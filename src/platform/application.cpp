@@ -54,9 +54,14 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (QCoreApplication::instance()) return;
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qunsetenv("QT_SCALE_FACTOR");
-  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  // The window is pixel drawing: at a whole device-pixel ratio each design pixel becomes a
+  // square block and every line keeps one width. A desktop at 125, 150 or 175 % is therefore
+  // rounded to the nearest whole ratio, as Qt 5 did, rather than passed through: at 1.5 a line
+  // of one pixel would come out one or two device pixels wide depending on where it lies. A
+  // window that comes out too large for its screen then shrinks to fit. A ratio the user sets
+  // outright with QT_SCALE_FACTOR is not rounded; the canvas still snaps every edge to the
+  // device grid, so nothing parts or overlaps there either.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   qt_->application = std::make_unique<PreviewingApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -24,7 +24,8 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   // Creates the Qt application unless one exists already; argc and argv must outlive it.
-  // Screen scaling is switched off: one design pixel is one device pixel.
+  // Qt's scaling for high-resolution screens decides the device-pixel ratio; the forms keep
+  // their sizes in design pixels.
   void Initialize(int& argc, char** argv);
 
   // Constructs the form (its constructor builds the controls), sets reference, then runs the

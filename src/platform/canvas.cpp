@@ -11,12 +11,18 @@
 #include <utility>
 
 #include "platform/qt_bridge.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
 struct TCanvas::Impl {
+  // The design pixels, which Pixels reads and every drawing call writes; and, at a scale other
+  // than 1, the same drawing at the screen's resolution, which is what the screen shows.
   QImage surface;
+  double scale = 1.0;
+  QImage device;
   std::optional<QRegion> clip;
+  std::optional<QRegion> deviceClip;
   std::function<void(const TRect& area)> changed;
   // The Qt font of the last text, kept because the same font often writes many texts in a row.
   std::string fontName;
@@ -44,16 +50,55 @@ struct TCanvas::Impl {
            (!clip || clip->contains(QPoint(x, y)));
   }
 
+  bool Scaled() const { return !device.isNull(); }
+
+  // Fills the device pixels of the design rectangle, which lies inside what may be drawn.
+  void FillDevice(const TRect& design, QRgb rgb) {
+    const QRect block = DeviceRect(design, scale) & device.rect();
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(device.scanLine(row));
+      std::fill(line + block.left(), line + block.right() + 1, rgb);
+    }
+  }
+
+  void Plot(int x, int y, QRgb rgb) {
+    if (!Writable(x, y)) return;
+    reinterpret_cast<QRgb*>(surface.scanLine(y))[x] = rgb;
+    if (Scaled()) FillDevice({x, y, x + 1, y + 1}, rgb);
+  }
+
   // Paints the square dot of a pen of the given width whose centre is (x, y); width 1 is the
   // single pixel (x, y).
   void PlotDot(int x, int y, int width, QRgb rgb) {
     const int first = -(width - 1) / 2;
     for (int dy = first; dy < first + width; ++dy) {
-      for (int dx = first; dx < first + width; ++dx) {
-        if (Writable(x + dx, y + dy))
-          reinterpret_cast<QRgb*>(surface.scanLine(y + dy))[x + dx] = rgb;
-      }
+      for (int dx = first; dx < first + width; ++dx)
+        Plot(x + dx, y + dy, rgb);
     }
+  }
+
+  // The glyphs drawn again at the device's resolution, through the scale rather than enlarged
+  // from the design pixels, so that they come out as sharp as the screen allows.
+  void DeviceText(const QRect& cell, const TBrush& brush, const TFont& wanted, const QString& text,
+                  int ascent) {
+    QPainter painter(&device);
+    if (deviceClip) painter.setClipRegion(*deviceClip);
+    if (brush.Style == bsSolid) {
+      for (const QRect& part : Reachable(cell))
+        FillDevice(FromQRect(part), ToQRgb(brush.Color));
+    }
+    painter.scale(scale, scale);
+    painter.setFont(FontFor(wanted));
+    painter.setPen(ToQColor(wanted.Color));
+    painter.drawText(QPoint(cell.left(), cell.top() + ascent), text);
+  }
+
+  void SetScale(double wanted) {
+    if (wanted == scale) return;
+    scale = wanted;
+    device = scale == 1.0 ? QImage() : EnlargedPicture(surface, scale);
+    deviceClip.reset();
+    if (clip && Scaled()) deviceClip = DeviceRegion(*clip, scale);
   }
 
   // The part of the rectangle that drawing may change.
@@ -129,6 +174,7 @@ void TCanvas::FillRect(const TRect& rect) {
       auto* line = reinterpret_cast<QRgb*>(impl_->surface.scanLine(row));
       std::fill(line + part.left(), line + part.right() + 1, rgb);
     }
+    if (impl_->Scaled()) impl_->FillDevice(FromQRect(part), rgb);
   }
   Notify(FromQRect(area.boundingRect()));
 }
@@ -147,6 +193,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter.setFont(impl_->FontFor(Font));
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), qtText);
+  }
+  if (impl_->Scaled()) {
+    impl_->DeviceText(QRect(x, y, width, height), Brush, Font, qtText, metrics.ascent());
   }
   // Glyphs may reach a little beyond their advance, such as the tail of a "j" or an "f".
   const int overhang = height / 4 + 1;
@@ -170,7 +219,7 @@ TColor TCanvas::Pixels(int x, int y) const {
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
   if (!impl_->Writable(x, y)) return;
-  reinterpret_cast<QRgb*>(impl_->surface.scanLine(y))[x] = ToQRgb(colour);
+  impl_->Plot(x, y, ToQRgb(colour));
   Notify({x, y, x + 1, y + 1});
 }
 
@@ -189,6 +238,7 @@ void TCanvas::Resize(int width, int height, TColor fill) {
     painter.drawImage(QPoint(0, 0), impl_->surface);
   }
   impl_->surface = resized;
+  if (impl_->Scaled()) impl_->device = EnlargedPicture(resized, impl_->scale);
   Notify({0, 0, resized.width(), resized.height()});
 }
 
@@ -221,11 +271,27 @@ void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook)
 }
 
 void SetClip(TCanvas& canvas, const QRegion& clip) {
-  CanvasAccess::Of(canvas).clip = clip;
+  auto& impl = CanvasAccess::Of(canvas);
+  impl.clip = clip;
+  if (impl.Scaled()) impl.deviceClip = DeviceRegion(clip, impl.scale);
 }
 
 void ClearClip(TCanvas& canvas) {
   CanvasAccess::Of(canvas).clip.reset();
+  CanvasAccess::Of(canvas).deviceClip.reset();
+}
+
+void SetDeviceScale(TCanvas& canvas, double scale) {
+  CanvasAccess::Of(canvas).SetScale(scale);
+}
+
+double DeviceScaleOf(const TCanvas& canvas) {
+  return CanvasAccess::Of(canvas).scale;
+}
+
+const QImage& DeviceSurfaceOf(const TCanvas& canvas) {
+  const auto& impl = CanvasAccess::Of(canvas);
+  return impl.Scaled() ? impl.device : impl.surface;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
@@ -43,7 +44,7 @@ void detail::WidgetAccess::Attach(TControl& control, QWidget* widget) {
   QWidget*& attached = control.widget_->widget;
   assert(attached == nullptr && widget->parentWidget() == WidgetOf(control.owner_));
   attached = widget;
-  attached->setGeometry(control.left_, control.top_, control.width_, control.height_);
+  control.ApplyBounds();
   ApplyCursor(*attached, control.cursor_);
   control.ApplyHint();
   attached->show();
@@ -61,8 +62,31 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  if (QWidget* widget = widget_->widget) widget->setGeometry(left_, top_, width_, height_);
+  ApplyBounds();
   if (resized) Resized();
+}
+
+double TControl::Zoom() const {
+  return owner_.zoom_;
+}
+
+double TControl::DeviceScale() const {
+  const QWidget* widget = widget_->widget;
+  return Zoom() * (widget ? widget->devicePixelRatioF() : 1.0);
+}
+
+void TControl::ApplyBounds() {
+  QWidget* widget = widget_->widget;
+  if (widget == nullptr) return;
+  const double zoom = Zoom();
+  const int left = DeviceEdge(left_, zoom), top = DeviceEdge(top_, zoom);
+  widget->setGeometry(left, top, DeviceEdge(left_ + width_, zoom) - left,
+                       DeviceEdge(top_ + height_, zoom) - top);
+}
+
+void TControl::Rescale() {
+  ApplyBounds();
+  ScaleChanged();
 }
 
 void TControl::SetCursor(TCursor cursor) {

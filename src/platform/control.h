@@ -50,6 +50,12 @@ class TControl {
   // Derived destructors call this first, so that the widget never outlives what it shows.
   void DestroyWidget();
   virtual void Resized() {}
+  // Client pixels per design pixel of the form: below 1 when the window shrank to fit.
+  double Zoom() const;
+  // Device pixels per design pixel: the zoom times the screen's device-pixel ratio.
+  double DeviceScale() const;
+  // The zoom or the screen's pixel ratio may have changed: the widget has its new bounds.
+  virtual void ScaleChanged() {}
 
  private:
   friend class TForm;
@@ -62,6 +68,8 @@ class TControl {
   virtual void FormFontChanged(const TFont&) {}
   virtual void FormExposed(const TExposedArea&) {}
   void ApplyHint();
+  void ApplyBounds();
+  void Rescale();
 
   TForm& owner_;
   std::unique_ptr<Widget> widget_;

@@ -11,15 +11,19 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/native_events.h"
 #include "platform/qt_bridge.h"
+#include "platform/scaling.h"
+#include "platform/screen_fit.h"
 
 namespace platform {
 
@@ -80,10 +84,11 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
-        watchedWindow_->isExposed()) {
+    if (watched != watchedWindow_) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) FitWhenFramed();
+    if (type == QEvent::Expose && watchedWindow_->isExposed())
       form_.ExposeControls({ExposedArea(*static_cast<QExposeEvent*>(event))});
-    }
     return false;
   }
 
@@ -92,8 +97,11 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     QWindow* window = windowHandle();
     if (window && window != watchedWindow_) {
       window->installEventFilter(this);
+      connect(window, &QWindow::screenChanged, this, [this] { form_.FitToScreen(); });
       watchedWindow_ = window;
     }
+    framedBy_.reset();
+    form_.RescaleControls();
   }
 
   void changeEvent(QEvent* event) override {
@@ -126,6 +134,17 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   }
 
  private:
+  // Whether the window fits can only be told once the window manager has framed it, which may be
+  // after the first expose; the window is fitted again whenever its frame changes, but not when
+  // the user merely moves it.
+  void FitWhenFramed() {
+    if (!watchedWindow_->isVisible()) return;
+    const QMargins frame = watchedWindow_->frameMargins();
+    if (framedBy_ == frame) return;
+    framedBy_ = frame;
+    form_.FitToScreen();
+  }
+
   // Qt's widgets no longer need the exposed area, since their backing store keeps the pixels,
   // so Qt marks it deprecated; the paint boxes draw straight on their surface and need it. An
   // expose without an area exposes the whole window.
@@ -139,6 +158,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
+  std::optional<QMargins> framedBy_;
 };
 
 }  // namespace detail
@@ -247,8 +267,34 @@ void TForm::ApplyFrame() {
   // Changing the flags of a shown window hides it.
   const bool shown = view_->isVisible();
   if (view_->windowFlags() != flags) view_->setWindowFlags(flags);
-  view_->setFixedSize(clientWidth_, clientHeight_);
+  view_->setFixedSize(DeviceEdge(clientWidth_, zoom_), DeviceEdge(clientHeight_, zoom_));
   if (shown && !view_->isVisible()) view_->show();
+}
+
+void TForm::FitToScreen() {
+  const QRect frame = view_->frameGeometry();
+  const QRect client = view_->geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  const std::optional<ScreenPlacement> placement =
+      FitInside(view_->screen()->availableGeometry(), frame, margins,
+                QSize(clientWidth_, clientHeight_), zoom_);
+  if (placement) {
+    SetZoom(placement->zoom);
+    view_->move(placement->frameCorner);
+  }
+  RescaleControls();
+}
+
+void TForm::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  ApplyFrame();
+}
+
+void TForm::RescaleControls() {
+  for (TControl* control : controls_)
+    control->Rescale();
 }
 
 void TForm::ExposeControls(const TExposedArea& area) {

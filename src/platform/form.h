@@ -93,6 +93,12 @@ class TForm {
   void Created();
   void ApplyFrame();
   void ExposeControls(const TExposedArea& area);
+  // Shrinks and moves the shown window when it does not fit its screen's free area (or lets it
+  // grow back towards its full size on a roomier screen), then has the controls follow the
+  // zoom and the screen's pixel ratio.
+  void FitToScreen();
+  void SetZoom(double zoom);
+  void RescaleControls();
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order
@@ -101,6 +107,8 @@ class TForm {
   int clientHeight_ = 240;
   int left_ = 0;
   int top_ = 0;
+  // Client pixels per design pixel: 1 unless the window had to shrink to fit its screen.
+  double zoom_ = 1.0;
   TFormBorderStyle borderStyle_ = bsSingle;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize};
   TColor color_ = clBtnFace;

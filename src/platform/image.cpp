@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
 #include "platform/qt_mouse_events.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
@@ -20,8 +21,14 @@ class ImageView final : public QWidget {
   ImageView(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
   void PictureChanged() {
-    withoutBackground_ = QImage();
+    shown_ = QImage();
     update();
+  }
+
+  void Rescale(double deviceScale) {
+    if (deviceScale == deviceScale_) return;
+    deviceScale_ = deviceScale;
+    PictureChanged();
   }
 
  protected:
@@ -29,12 +36,12 @@ class ImageView final : public QWidget {
     const QImage& picture = SurfaceOf(image_.Bitmap().Canvas);
     if (picture.isNull()) return;
     QPainter painter(this);
-    if (!image_.Transparent()) {
+    if (!image_.Transparent() && deviceScale_ == 1.0) {
       painter.drawImage(QPoint(0, 0), picture);
       return;
     }
-    if (withoutBackground_.isNull()) withoutBackground_ = WithoutBackground(picture);
-    painter.drawImage(QPoint(0, 0), withoutBackground_);
+    if (shown_.isNull()) shown_ = ForDevice(picture);
+    painter.drawImage(QPointF(0, 0), shown_);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -52,8 +59,27 @@ class ImageView final : public QWidget {
   }
 
  private:
+  // The picture as the screen shows it: without its background when transparent, and with
+  // every pixel a sharp block of device pixels on a scaled screen. A window shrunk to fit
+  // cannot give every pixel its own, so there the picture is averaged down instead, which
+  // keeps its thin lines faintly rather than dropping some of them.
+  QImage ForDevice(const QImage& picture) const {
+    const QImage drawn = image_.Transparent() ? WithoutBackground(picture) : picture;
+    QImage scaled = drawn;
+    if (deviceScale_ > 1.0) {
+      scaled = EnlargedPicture(drawn, deviceScale_);
+    } else if (deviceScale_ < 1.0) {
+      scaled = drawn.scaled(DeviceEdge(drawn.width(), deviceScale_),
+                            DeviceEdge(drawn.height(), deviceScale_), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation);
+    }
+    scaled.setDevicePixelRatio(devicePixelRatioF());
+    return scaled;
+  }
+
   TImage& image_;
-  QImage withoutBackground_;
+  double deviceScale_ = 1.0;
+  QImage shown_;
   bool pressed_ = false;
 };
 
@@ -89,6 +115,10 @@ void TImage::FitToBitmap() {
   if (autoSize_ && bitmap_.Width() > 0 && bitmap_.Height() > 0) {
     SetBounds(Left(), Top(), bitmap_.Width(), bitmap_.Height());
   }
+}
+
+void TImage::ScaleChanged() {
+  view_->Rescale(DeviceScale());
 }
 
 void TImage::Resized() {

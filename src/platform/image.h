@@ -40,6 +40,7 @@ class TImage : public TControl {
   void BitmapChanged();
   void FitToBitmap();
   void Resized() override;
+  void ScaleChanged() override;
 
   TBitmap bitmap_;
   bool autoSize_ = false;

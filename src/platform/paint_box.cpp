@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <cmath>
 #include <utility>
 
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
 #include "platform/qt_mouse_events.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
@@ -36,13 +38,22 @@ class PaintBoxView final : public QWidget {
     update(inside);
   }
 
+  // area is in design pixels, like everything the canvas does.
   void SurfaceChanged(const TRect& area) {
-    const QRect changed = ToQRect(area);
+    const QRect changed = ToWidget(ToQRect(area));
     if (insideOnPaint_) {
       drawnDuringOnPaint_ += changed;
     } else {
       update(changed);
     }
+  }
+
+  // Follows the form's zoom and the screen's pixel ratio; a canvas at a new scale starts from
+  // its design pixels enlarged, so it is painted afresh, as after an expose.
+  void Rescale(double deviceScale) {
+    if (deviceScale == DeviceScaleOf(box_.Canvas)) return;
+    SetDeviceScale(box_.Canvas, deviceScale);
+    RequestPaint(rect());
   }
 
  protected:
@@ -53,7 +64,7 @@ class PaintBoxView final : public QWidget {
     if (!requested.isEmpty() && box_.OnPaint) {
       insideOnPaint_ = true;
       drawnDuringOnPaint_ = QRegion();
-      SetClip(box_.Canvas, requested);
+      SetClip(box_.Canvas, ToDesign(requested));
       box_.OnPaint();
       ClearClip(box_.Canvas);
       insideOnPaint_ = false;
@@ -62,14 +73,23 @@ class PaintBoxView final : public QWidget {
       if (!beyond.isEmpty()) update(beyond);
     }
     QPainter painter(this);
-    const QImage& surface = SurfaceOf(box_.Canvas);
-    for (const QRect& rect : event->region())
-      painter.drawImage(rect.topLeft(), surface, rect);
+    const QImage& surface = DeviceSurfaceOf(box_.Canvas);
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+      for (const QRect& rect : event->region())
+        painter.drawImage(rect.topLeft(), surface, rect);
+      return;
+    }
+    // The same pixels, told their ratio so that Qt copies them one to one onto the screen.
+    QImage shown(const_cast<uchar*>(surface.constBits()), surface.width(), surface.height(),
+                 surface.bytesPerLine(), surface.format());
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), shown);
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
     if (box_.OnMouseMove) {
-      const QPoint at = PositionOf(*event);
+      const QPoint at = ToDesign(event->position());
       box_.OnMouseMove(ShiftStateOf(*event), at.x(), at.y());
     }
   }
@@ -77,7 +97,7 @@ class PaintBoxView final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     const auto button = MouseButtonOf(event->button());
     if (button && box_.OnMouseDown) {
-      const QPoint at = PositionOf(*event);
+      const QPoint at = ToDesign(event->position());
       box_.OnMouseDown(*button, ShiftStateOf(*event), at.x(), at.y());
     }
   }
@@ -86,12 +106,33 @@ class PaintBoxView final : public QWidget {
 
   void enterEvent(QEnterEvent* event) override {
     if (box_.OnMouseEnter) {
-      const QPoint at = event->position().toPoint();
+      const QPoint at = ToDesign(event->position());
       box_.OnMouseEnter(at.x(), at.y());
     }
   }
 
  private:
+  // The widget measures in client pixels, the canvas in design pixels; they differ only while
+  // the window is shrunk to fit its screen.
+  double Zoom() const { return box_.Zoom(); }
+
+  QRect ToWidget(const QRect& design) const {
+    if (Zoom() == 1.0) return design;
+    return QRectF(design.x() * Zoom(), design.y() * Zoom(), design.width() * Zoom(),
+                  design.height() * Zoom())
+        .toAlignedRect();
+  }
+
+  QRegion ToDesign(const QRegion& widget) const {
+    return Zoom() == 1.0 ? widget : DesignRegion(widget, Zoom());
+  }
+
+  QPoint ToDesign(const QPointF& at) const {
+    if (Zoom() == 1.0) return at.toPoint();
+    return QPoint(DesignPosition(static_cast<int>(std::floor(at.x())), Zoom()),
+                  DesignPosition(static_cast<int>(std::floor(at.y())), Zoom()));
+  }
+
   TPaintBox& box_;
   QRegion requested_;
   bool insideOnPaint_ = false;
@@ -130,7 +171,11 @@ void TPaintBox::FormFontChanged(const TFont& font) {
 }
 
 void TPaintBox::FormExposed(const TExposedArea& clientArea) {
-  view_->RequestPaint(clientArea.region.translated(-Left(), -Top()));
+  view_->RequestPaint(clientArea.region.translated(-view_->pos()));
+}
+
+void TPaintBox::ScaleChanged() {
+  view_->Rescale(DeviceScale());
 }
 
 void TPaintBox::Resized() {

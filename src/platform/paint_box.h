@@ -51,6 +51,7 @@ class TPaintBox : public TControl {
   friend class detail::PaintBoxView;
 
   void Resized() override;
+  void ScaleChanged() override;
   void FormFontChanged(const TFont& font) override;
   // The window system asks for the part of the form's client area given to be painted anew;
   // OnPaint runs with the canvas clipped to the part that lies on the box.

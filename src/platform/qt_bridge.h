@@ -77,6 +77,15 @@ void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook)
 void SetClip(TCanvas& canvas, const QRegion& clip);
 void ClearClip(TCanvas& canvas);
 
+// The canvas's scale, device pixels per design pixel, 1 unless set. At another scale the canvas
+// keeps a second surface at the device's resolution, drawn by every call like the design one,
+// for the control to show; setting a new scale makes that surface anew from the design pixels,
+// so the owner will want the canvas drawn again.
+void SetDeviceScale(TCanvas& canvas, double scale);
+double DeviceScaleOf(const TCanvas& canvas);
+// The surface to show: the device one at a scale other than 1, else the design one.
+const QImage& DeviceSurfaceOf(const TCanvas& canvas);
+
 // A copy of picture in which the pixels of the bottom-left pixel's colour are transparent.
 QImage WithoutBackground(const QImage& picture);
 

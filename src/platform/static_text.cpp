@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/qt_bridge.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
@@ -60,9 +61,13 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle borderStyle) {
   label.setLineWidth(1);
 }
 
+void TStaticText::ScaleChanged() {
+  ApplyFont();
+}
+
 void TStaticText::ApplyFont() {
   QLabel& label = LabelOf(*this);
-  label.setFont(ToQFont(font_));
+  label.setFont(ToQFont(ZoomedFont(font_, Zoom())));
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
   label.setPalette(palette);

@@ -27,6 +27,7 @@ class TStaticText : public TControl {
 
  private:
   void ApplyFont();
+  void ScaleChanged() override;
 
   std::string caption_;
   TFont font_;

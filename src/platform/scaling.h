@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// From the pixels the drawing code works in to the pixels of the screen, for the platform's own
+// sources. A scale is device pixels per design pixel: Qt's device-pixel ratio times the form's
+// zoom, which is below 1 only when the window had to shrink to fit its screen.
+//
+// Every design pixel x owns the device columns from DeviceEdge(x) up to DeviceEdge(x + 1), so
+// neighbouring pixels, rectangles and cells meet without a seam or an overlap at any scale. Where
+// a scale below 1 would leave a pixel no column at all, it keeps one, so that a line of one pixel
+// never disappears from a shrunk window.
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+int DeviceEdge(int designEdge, double scale);
+// The device rectangle of design pixels left..right-1, top..bottom-1; empty only when rect is.
+QRect DeviceRect(const TRect& rect, double scale);
+QRegion DeviceRegion(const QRegion& design, double scale);
+// The smallest design region whose device pixels cover the device region given.
+QRegion DesignRegion(const QRegion& device, double scale);
+// The design pixel that owns the device pixel.
+int DesignPosition(int devicePixel, double scale);
+// The picture with every pixel made its block of device pixels: no pixel is blended with its
+// neighbours, so lines and edges stay sharp.
+QImage EnlargedPicture(const QImage& picture, double scale);
+// The font for text drawn by Qt itself in a window shrunk by zoom: each height scaled, at least
+// one pixel.
+TFont ZoomedFont(const TFont& font, double zoom);
+
+}  // namespace platform

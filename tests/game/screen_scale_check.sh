@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on its own X server with a window manager (openbox), at a screen's scale or on a small
+# screen.
+#   whole:    on 3840 x 2160, at 100 %, at QT_SCALE_FACTOR=2 and at Xft.dpi 192: the scaled client
+#             areas are 1502 x 1558 and their board, sampled at each 2 x 2 block's centre, is the
+#             100 % board; a click on the centre cell's centre places the mark there.
+#   fraction: at QT_SCALE_FACTOR=1.5 the board shows no seam or gap against the 100 % board.
+#   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
+#             mark can be placed and the analysis writes on the board.
+# usage: screen_scale_check.sh GAME COMPARE CASE
+set -euo pipefail
+game=$1 compare=$2 case=$3
+scratch=$(mktemp -d)
+server= manager= running=
+cleanup() {
+  [ -z "$running" ] || kill "$running" 2>/dev/null || true
+  [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "$case: $*" >&2
+  exit 1
+}
+
+screen=3840x2160
+[[ $case == *x* ]] && screen=$case
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$scratch/number" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/number")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+openbox >/dev/null 2>&1 &
+manager=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# A desktop's window manager has long finished starting when the game opens.
+sleep 1
+
+window=
+# Starts the game with the environment given and waits for its window and first paint.
+start() {
+  env "$@" "$game" 2>/dev/null &
+  running=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Terlino \(3D\)$' | head -1)
+  sleep 1
+}
+stop() {
+  kill "$running" 2>/dev/null || true
+  wait "$running" 2>/dev/null || true
+  running=
+}
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+shot() { import -window "$window" "$scratch/$1.png"; }
+# The colours in a rectangle of the client area: WxH+X+Y.
+colours_in() { import -window "$window" png:- | convert - -crop "$1" -format %c histogram:info:-; }
+
+# The centre cell of the board: paint box at (16, 8), cell 14 from (359, 290) to (420, 351).
+cell_left=$((16 + 359)) cell_top=$((8 + 290)) cell_size=61
+# Clicks the centre cell's centre at the given scale, in client pixels.
+click_centre_cell() {
+  local x y
+  x=$(awk -v s="$1" -v c=$((cell_left + 30)) 'BEGIN {print int(c * s)}')
+  y=$(awk -v s="$1" -v c=$((cell_top + 30)) 'BEGIN {print int(c * s)}')
+  xdotool mousemove --window "$window" "$x" "$y" sleep 0.2 \
+    mousemove --window "$window" $((x + 1)) "$y" sleep 0.2 click 1 sleep 0.5
+}
+centre_cell_crop() {
+  awk -v s="$1" -v l=$cell_left -v t=$cell_top -v n=$cell_size \
+    'BEGIN {printf "%dx%d+%d+%d", n * s, n * s, l * s, t * s}'
+}
+
+# The board, the buttons and the logo: the client area above the status line.
+board_rows=728
+
+case $case in
+  whole)
+    start QT_SCALE_FACTOR=1
+    [ "$(client_size)" = 751x779 ] || fail "100 % client area $(client_size)"
+    shot plain
+    stop
+    for how in QT_SCALE_FACTOR=2 Xft.dpi; do
+      if [ $how = Xft.dpi ]; then
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t192\n'
+        start QT_QPA_PLATFORM=xcb
+      else
+        start "$how"
+      fi
+      [ "$(client_size)" = 1502x1558 ] || fail "$how: client area $(client_size)"
+      shot scaled
+      "$compare" whole "$scratch/scaled.png" "$scratch/plain.png" 2 $board_rows ||
+        fail "$how: the board is not the 100 % board enlarged"
+      click_centre_cell 2
+      [[ $(colours_in "$(centre_cell_crop 2)") == *"#FF0000"* ]] || fail "$how: no mark placed"
+      stop
+    done
+    ;;
+  fraction)
+    start QT_SCALE_FACTOR=1
+    shot plain
+    stop
+    start QT_SCALE_FACTOR=1.5
+    [ "$(client_size)" = 1127x1169 ] || fail "client area $(client_size)"
+    shot scaled
+    "$compare" fraction "$scratch/scaled.png" "$scratch/plain.png" 1.5 $board_rows ||
+      fail "seams or gaps at 1.5"
+    click_centre_cell 1.5
+    [[ $(colours_in "$(centre_cell_crop 1.5)") == *"#FF0000"* ]] || fail "no mark placed"
+    ;;
+  *x*)
+    start
+    read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    size=$(client_size)
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , | awk '{print $3, $4, $5, $6}')
+    width=${size%x*} height=${size#*x}
+    [ "$width" -lt 751 ] || fail "the window did not shrink: $size"
+    ((x - left >= 0 && y - top >= 0 && x + width + right <= ${screen%x*} &&
+      y + height + bottom <= ${screen#*x})) || fail "the frame leaves the screen: $size at $x, $y"
+    zoom=$(awk -v w="$width" 'BEGIN {print w / 751}')
+    click_centre_cell "$zoom"
+    [[ $(colours_in "$(centre_cell_crop "$zoom")") == *"#FF0000"* ]] || fail "no mark placed"
+    board=$(awk -v s="$zoom" 'BEGIN {printf "%dx%d+%d+%d", 700 * s, 600 * s, 20 * s, 20 * s}')
+    [[ $(colours_in "$board") != *"#0000FF"* ]] || fail "blue on the board before the analysis"
+    # The analyse button at (656, 624), 64 pixels wide.
+    xdotool mousemove --window "$window" "$(awk -v s="$zoom" 'BEGIN {print int(680 * s)}')" \
+      "$(awk -v s="$zoom" 'BEGIN {print int(650 * s)}')" sleep 0.2 click 1 sleep 3
+    [[ $(colours_in "$board") == *"#0000FF"* ]] || fail "the analysis wrote nothing on the board"
+    ;;
+esac
