@@ -43,7 +43,13 @@ window=
 start() {
   env "$@" "$game" 2>/dev/null &
   running=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Terlino \(3D\)$' | head -1)
+  window=
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Terlino \(3D\)$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window with $*"
   sleep 1
 }
 stop() {
