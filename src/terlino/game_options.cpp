@@ -43,6 +43,7 @@ constexpr char Usage[] =
     "                      the best move's value stands on the cells that had it\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"
+    "Qt's standard options (-style, -platform, -display ...) may come first, for Qt.\n"
     "MOVEs, when given, are the game so far: it starts from that position.\n"
     "{notation}"
     "The analyse button writes on every free cell its value for the player to move.\n";

@@ -2,6 +2,7 @@
 // Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer or one
 // person against it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,16 @@
 #include "platform/application.h"
 #include "platform/display.h"
 #include "terlino/game_options.h"
+#include "terlino/qt_options.h"
 
 int main(int argc, char** argv) {
   command_line::OpenClosedStandardDescriptors();
   // Help, version and refused arguments are answered before anything touches a display.
-  const terlino::GameCommandLine commandLine =
-      terlino::ReadGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  // Qt's own options, which come first, are left for Qt to take when it opens the display.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const terlino::GameCommandLine commandLine = terlino::ReadGameOptions(
+      {arguments.begin() + static_cast<std::ptrdiff_t>(terlino::LeadingQtOptions(arguments)),
+       arguments.end()});
   if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;

@@ -6,6 +6,7 @@
 #             areas are 1502 x 1558 and their board, sampled at each 2 x 2 block's centre, is the
 #             100 % board; a click on the centre cell's centre places the mark there.
 #   fraction: at QT_SCALE_FACTOR=1.5 the board shows no seam or gap against the 100 % board.
+#   qt-options: Qt's standard options before the game's own open the window as usual.
 #   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
 #             mark can be placed and the analysis writes on the board.
 # usage: screen_scale_check.sh GAME COMPARE CASE
@@ -39,9 +40,10 @@ for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 sleep 1
 
 window=
+game_arguments=()
 # Starts the game with the environment given and waits for its window and first paint.
 start() {
-  env "$@" "$game" 2>/dev/null &
+  env "$@" "$game" "${game_arguments[@]}" 2>/dev/null &
   running=$!
   window=
   for _ in $(seq 300); do
@@ -113,6 +115,14 @@ case $case in
       fail "seams or gaps at 1.5"
     click_centre_cell 1.5
     [[ $(colours_in "$(centre_cell_crop 1.5)") == *"#FF0000"* ]] || fail "no mark placed"
+    ;;
+  qt-options)
+    for options in "-style Fusion" "-platform xcb --computer x" "-style=Fusion -reverse"; do
+      read -r -a game_arguments <<<"$options"
+      start
+      [ "$(client_size)" = 751x779 ] || fail "$options: client area $(client_size)"
+      stop
+    done
     ;;
   *x*)
     start

@@ -128,3 +128,32 @@ TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
 }
 
 }  // namespace
+
+#include "terlino/qt_options.h"
+
+namespace {
+
+struct QtOptionCase {
+  std::vector<std::string> arguments;
+  std::size_t leading;
+};
+
+TEST(QtOptions, OnlyQtsOwnOptionsAtTheStartAreLeftToQt) {
+  const QtOptionCase cases[] = {
+      {{}, 0},
+      {{"-style", "Fusion"}, 2},
+      {{"-style=Fusion", "--computer", "x"}, 1},
+      {{"-platform", "xcb", "-reverse", "-geometry", "800x800+0+0", "111"}, 5},
+      {{"-display", ":1", "--coach"}, 2},
+      {{"--computer", "x", "-style", "Fusion"}, 0},
+      {{"-style"}, 0},
+      {{"-stylish"}, 0},
+      {{"--style", "Fusion"}, 0},
+  };
+  for (const QtOptionCase& c : cases) {
+    EXPECT_EQ(terlino::LeadingQtOptions(c.arguments), c.leading)
+        << "first: " << (c.arguments.empty() ? "" : c.arguments.front());
+  }
+}
+
+}  // namespace
