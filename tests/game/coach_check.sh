@@ -1,26 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays with the coach on its own X server, with the mouse as a person does: the opening on a
-# corner (a mistake: "?" in the cell's top-right corner, and the best opening's "W7" written in
-# red on the centre), then, after a take-back, the centre (the best move: "!", and nothing
-# written on the free cells).
+# Plays with the coach, with the mouse as a person does, on an X server of its own without a
+# window manager (on_own_x_server.sh gives it one): the opening on a corner (a mistake: "?" in
+# the cell's top-right corner, and the best opening's "W7" written in red on the centre), then,
+# after a take-back, the centre (the best move: "!", and nothing written on the free cells).
 # usage: coach_check.sh GAME
 set -euo pipefail
 game=$1
-scratch=$(mktemp -d)
-server=
-cleanup() {
-  [ -z "${game_pid:-}" ] || kill "$game_pid" 2>/dev/null || true
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/number" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/number")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+game_pid=
+trap '[ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true' EXIT
 
 "$game" --coach 2>/dev/null &
 game_pid=$!
