@@ -1,24 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the game on its own X server without a window manager, places a mark with the mouse,
-# then has another client destroy the window (xdotool windowclose): the game must end at once
-# with status 0 and write nothing on stderr but the line named below.
+# Starts the game on an X server of its own without a window manager (on_own_x_server.sh gives it
+# one), places a mark with the mouse, then has another client destroy the window (xdotool
+# windowclose): the game must end at once with status 0 and write nothing on stderr but the line
+# named below.
 # usage: window_system_close_check.sh GAME
 set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
-server=
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/number" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/number")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+trap 'rm -rf "$scratch"' EXIT
 
 "$game" 2>"$scratch/err" &
 game_pid=$!
