@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/surface_memory.h"
+
 namespace platform {
 
 int DeviceEdge(int designEdge, double scale) {
@@ -52,7 +54,7 @@ QRegion DesignRegion(const QRegion& device, double scale) {
 QImage EnlargedPicture(const QImage& picture, double scale) {
   const int width = DeviceEdge(picture.width(), scale);
   const int height = DeviceEdge(picture.height(), scale);
-  QImage enlarged(width, height, picture.format());
+  QImage enlarged = NewSurface(width, height, picture.format());
   if (enlarged.isNull()) return enlarged;
   std::vector<QRect> columns(static_cast<std::size_t>(picture.width()));
   for (int x = 0; x < picture.width(); ++x)
