@@ -75,16 +75,13 @@ class PaintBoxView final : public QWidget {
     QPainter painter(this);
     const QImage& surface = DeviceSurfaceOf(box_.Canvas);
     const double ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-      for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), surface, rect);
-      return;
+    // The painter then measures in the screen's pixels, like the surface, and Qt copies each
+    // row as it stands instead of taking the scaled way through every pixel.
+    if (ratio != 1.0) painter.scale(1 / ratio, 1 / ratio);
+    for (const QRect& rect : event->region()) {
+      const QRect shown = ratio == 1.0 ? rect : Covering(rect, ratio);
+      painter.drawImage(shown.topLeft(), surface, shown);
     }
-    // The same pixels, told their ratio so that Qt copies them one to one onto the screen.
-    QImage shown(const_cast<uchar*>(surface.constBits()), surface.width(), surface.height(),
-                 surface.bytesPerLine(), surface.format());
-    shown.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), shown);
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
@@ -116,11 +113,15 @@ class PaintBoxView final : public QWidget {
   // the window is shrunk to fit its screen.
   double Zoom() const { return box_.Zoom(); }
 
-  QRect ToWidget(const QRect& design) const {
-    if (Zoom() == 1.0) return design;
-    return QRectF(design.x() * Zoom(), design.y() * Zoom(), design.width() * Zoom(),
-                  design.height() * Zoom())
+  // The smallest rectangle of whole pixels that covers the rectangle scaled by the factor.
+  static QRect Covering(const QRect& rect, double factor) {
+    return QRectF(rect.x() * factor, rect.y() * factor, rect.width() * factor,
+                  rect.height() * factor)
         .toAlignedRect();
+  }
+
+  QRect ToWidget(const QRect& design) const {
+    return Zoom() == 1.0 ? design : Covering(design, Zoom());
   }
 
   QRegion ToDesign(const QRegion& widget) const {
