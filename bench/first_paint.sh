@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Times the game's first paint and first mark at 100 % and 200 % on an X server of its own, a
+# 3840 x 2160 Xvfb that keeps its screen in a file, and prints each 200 % median over the 100 %
+# one. The screen file lies in memory where /dev/shm exists, so that reading it costs no disk.
+# usage: bench/first_paint.sh [BUILD_DIR] [benchmark options]
+set -euo pipefail
+build=${1:-build}
+shift || true
+scratch=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+server=
+cleanup() {
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 3840x2160x24 -fbdir "$scratch" \
+  3>"$scratch/number" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$scratch/number")"
+unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS
+export QT_QPA_PLATFORM=xcb
+
+"$build/bench/first_paint_bench" --screen "$scratch/Xvfb_screen0" --game "$build/terlino" \
+  --bare "$build/bench/bare_window" --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true "$@" | tee "$scratch/report"
+
+awk '$1 ~ /_median$/ { name = $1; sub(/\/iterations.*$/, "", name); time[name] = $2 }
+  END {
+    for (name in time) {
+      if (name !~ /\/200$/) continue
+      base = name; sub(/\/200$/, "/100", base)
+      if (base in time) printf "%s: 200 %% costs %.2f x 100 %%\n", substr(name, 1, length(name) - 4), time[name] / time[base]
+    }
+  }' "$scratch/report" | sort
