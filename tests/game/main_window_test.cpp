@@ -110,7 +110,8 @@ TEST_F(MainWindowTest, WindowIconIsTheDesignedIconWithItsEnlargementsForScaledSc
   for (int size : game::WindowIconSizes) {
     platform::TBitmap drawn;
     game::DrawIconPicture(drawn, size);
-    const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+    // As a screen at 100 % asks for it; one of the test screens is at 200 %.
+    const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
     ASSERT_EQ(shown.size(), QSize(size, size));
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {

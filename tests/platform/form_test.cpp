@@ -63,7 +63,8 @@ TEST(Form, IconKeepsEveryRenditionAtItsOwnSizeWithItsGroundLeftOut) {
   const QIcon icon = WidgetOf(form)->windowIcon();
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
   for (const auto& c : cases) {
-    const QImage shown = icon.pixmap(QSize(c.size, c.size)).toImage();
+    // As a screen at 100 % asks for it; one of the test screens is at 200 %.
+    const QImage shown = icon.pixmap(QSize(c.size, c.size), 1.0).toImage();
     ASSERT_EQ(shown.size(), QSize(c.size, c.size));
     const QColor mark = shown.pixelColor(1, 1);
     EXPECT_EQ(qRgb(mark.red(), mark.green(), mark.blue()),

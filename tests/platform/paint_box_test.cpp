@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -143,6 +145,30 @@ TEST_F(PaintBoxTest, RepaintingAPictureOnTopDoesNotRunOnPaint) {
   Application->ProcessMessages();
   EXPECT_EQ(paints_, before);
   EXPECT_EQ(ColourAt(OnScreen(form_), 20 + 6, 20 + 6), clBlack);
+}
+
+// Dragged to a screen at another scale, the window is painted afresh at that scale and what is
+// drawn afterwards fills whole blocks of device pixels; dragged back, it is as before. The
+// test screens lie side by side, the second at 200 %.
+TEST_F(PaintBoxTest, MovedToAScreenOfAnotherScaleItIsPaintedAtThatScale) {
+  ShowAndSettle();
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  for (const auto& [left, ratio] : {std::pair{1700, 2}, std::pair{100, 1}}) {
+    const int before = paints_;
+    form_.SetPosition(left, 100);
+    Application->ProcessMessages();
+    EXPECT_EQ(WidgetOf(form_)->devicePixelRatioF(), ratio) << left;
+    EXPECT_GT(paints_, before) << left;
+    DrawRedRow(20);
+    Application->ProcessMessages();
+    // Rendered as the window draws itself, in device pixels.
+    const QImage shown = WidgetOf(form_)->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(120 * ratio, 80 * ratio)) << left;
+    for (int row = 0; row < ratio; ++row) {
+      EXPECT_EQ(ColourAt(shown, 60 * ratio, 30 * ratio + row), clRed) << left;
+      EXPECT_EQ(ColourAt(shown, 60 * ratio, 31 * ratio + row), clBlue) << left;
+    }
+  }
 }
 
 TEST_F(PaintBoxTest, CanvasStartsWithTheFormFontAndFollowsItsChanges) {
