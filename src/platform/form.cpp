@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
@@ -28,6 +29,9 @@
 namespace platform {
 
 namespace {
+
+// A frame such as common window managers draw, for the time before the window has its own.
+const QMargins AssumedFrame(1, 30, 1, 1);
 
 constexpr char Backspace = '\b';
 constexpr char ControlBackspace = 127;
@@ -234,6 +238,8 @@ void TForm::Show() {
   if (view_->isVisible()) {
     view_->raise();
     view_->activateWindow();
+  } else if (view_->frameGeometry() == view_->geometry()) {
+    FitToScreen(/*framed=*/false);
   }
   view_->show();
 }
@@ -271,14 +277,15 @@ void TForm::ApplyFrame() {
   if (shown && !view_->isVisible()) view_->show();
 }
 
-void TForm::FitToScreen() {
-  const QRect frame = view_->frameGeometry();
+void TForm::FitToScreen(bool framed) {
   const QRect client = view_->geometry();
+  const QRect frame = framed ? view_->frameGeometry() : client.marginsAdded(AssumedFrame);
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-  const std::optional<ScreenPlacement> placement =
-      FitInside(view_->screen()->availableGeometry(), frame, margins,
-                QSize(clientWidth_, clientHeight_), zoom_);
+  const QScreen* screen = framed ? nullptr : QGuiApplication::screenAt(client.topLeft());
+  if (screen == nullptr) screen = view_->screen();
+  const std::optional<ScreenPlacement> placement = FitInside(
+      screen->availableGeometry(), frame, margins, QSize(clientWidth_, clientHeight_), zoom_);
   if (placement) {
     SetZoom(placement->zoom);
     view_->move(placement->frameCorner);

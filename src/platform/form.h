@@ -95,8 +95,9 @@ class TForm {
   void ExposeControls(const TExposedArea& area);
   // Shrinks and moves the shown window when it does not fit its screen's free area (or lets it
   // grow back towards its full size on a roomier screen), then has the controls follow the
-  // zoom and the screen's pixel ratio.
-  void FitToScreen();
+  // zoom and the screen's pixel ratio. Before the window manager has framed the window, a frame
+  // is assumed, so that a window too large for its screen never shows at its full size first.
+  void FitToScreen(bool framed = true);
   void SetZoom(double zoom);
   void RescaleControls();
 
