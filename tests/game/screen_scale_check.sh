@@ -8,7 +8,7 @@
 #   fraction: at QT_SCALE_FACTOR=1.5 the board shows no seam or gap against the 100 % board.
 #   qt-options: Qt's standard options before the game's own open the window as usual.
 #   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
-#             mark can be placed and the analysis writes on the board.
+#             mark can be placed, the analysis writes on the board and no text is below 9 pixels.
 # usage: screen_scale_check.sh GAME COMPARE CASE
 set -euo pipefail
 game=$1 compare=$2 case=$3
@@ -142,5 +142,15 @@ case $case in
     xdotool mousemove --window "$window" "$(awk -v s="$zoom" 'BEGIN {print int(680 * s)}')" \
       "$(awk -v s="$zoom" 'BEGIN {print int(650 * s)}')" sleep 0.2 click 1 sleep 3
     [[ $(colours_in "$board") == *"#0000FF"* ]] || fail "the analysis wrote nothing on the board"
+    # No text falls below 9 device pixels: the ink of the analysis text in the cell left of the
+    # centre, and of the status line ("X  aan zet"), both blue, is at least 9 rows high.
+    for text in "300 292 45 30" "16 740 300 35"; do
+      read -r left top width height <<<"$text"
+      area=$(awk -v s="$zoom" -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
+        'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, l * s, t * s}')
+      rows=$(import -window "$window" png:- | convert - -crop "$area" +repage -fuzz 35% \
+        -fill white +opaque "#0000FF" -trim -format %h info:)
+      ((rows >= 9)) || fail "text $rows device pixels high at $area"
+    done
     ;;
 esac
