@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's first paint and first mark at 100 % and at 200 %, timed from outside the whole
 // process on an X server that keeps its screen in a file (Xvfb -fbdir): from starting the
-// process to the board's first pixel on the screen, and from starting a click on the centre
-// cell to the mark's first pixel. An empty window of the same size is timed beside them: the
-// window system's and Qt's share, which grows with the pixels whatever a program draws.
-// first_paint.sh starts the server and runs this with interleaved repetitions.
-// usage: first_paint_bench --screen FILE --game PATH --bare PATH [benchmark options]
+// process to the board's first pixel on the screen, and from the press of the button on the
+// centre cell, sent through the X server's test extension, to the mark's first pixel. An empty
+// window of the same size is timed beside them: the window system's and Qt's share, which grows
+// with the pixels whatever a program draws. first_paint.sh starts the server and runs this with
+// interleaved repetitions. usage: first_paint_bench --screen FILE --game PATH --bare PATH
+// [benchmark options]
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -124,11 +127,37 @@ void Finish(pid_t child) {
   waitpid(child, nullptr, 0);
 }
 
-bool Run(const std::vector<std::string>& command) {
-  const pid_t child = Start(command, 100);
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+// The pointer and its button, driven through the X server's test extension as a hand would. One
+// connection lasts the whole run: an X server whose last client leaves resets itself, refusing
+// connections meanwhile, and a desktop's server never does.
+class Pointer {
+ public:
+  Pointer() : display_(XOpenDisplay(nullptr)) {}
+  ~Pointer() {
+    if (display_) XCloseDisplay(display_);
+  }
+  Pointer(const Pointer&) = delete;
+  Pointer& operator=(const Pointer&) = delete;
+
+  bool Open() const { return display_ != nullptr; }
+
+  void MoveTo(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+  }
+
+  void Press(bool down) {
+    XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+    XFlush(display_);
+  }
+
+ private:
+  Display* display_;
+};
+
+Pointer& ThePointer() {
+  static Pointer pointer;
+  return pointer;
 }
 
 bool WaitUntil(const std::function<bool()>& seen) {
@@ -140,26 +169,30 @@ bool WaitUntil(const std::function<bool()>& seen) {
   return true;
 }
 
+// Says why a repetition failed where it stays seen: with repetitions the library aggregates
+// only after all of them and may stop on a failed one before it reports anything.
+void Fail(benchmark::State& state, const std::string& why) {
+  std::fprintf(stderr, "first_paint_bench: %s\n", why.c_str());
+  state.SkipWithError(why.c_str());
+}
+
 int OnScreen(int clientPixel, int windowCorner, int scale) {
   return (windowCorner + clientPixel) * scale / 100;
 }
 
 // Starts the program with the pointer resting where the click will come, waits for its first
 // paint and returns its time, or fails the benchmark.
-bool StartAndTime(benchmark::State& state, const ScreenFile& screen, const std::string& program,
-                  int scale, pid_t& child, double& seconds) {
+bool StartAndTime(benchmark::State& state, const ScreenFile& screen, Pointer& pointer,
+                  const std::string& program, int scale, pid_t& child, double& seconds) {
   const int x = OnScreen(BoardX, WindowLeft, scale), y = OnScreen(BoardY, WindowTop, scale);
   const int cellX = OnScreen(CellLeft + CellSize / 2, WindowLeft, scale);
   const int cellY = OnScreen(CellTop + CellSize / 2, WindowTop, scale);
-  if (!Run({"xdotool", "mousemove", std::to_string(cellX), std::to_string(cellY)})) {
-    state.SkipWithError("xdotool could not move the pointer");
-    return false;
-  }
+  pointer.MoveTo(cellX, cellY);
   const Clock::time_point started = Clock::now();
   child = Start({program}, scale);
   if (child <= 0 || !WaitUntil([&] { return screen.Pixel(x, y) == BoardGrey; })) {
     if (child > 0) Finish(child);
-    state.SkipWithError(("no first paint from " + program).c_str());
+    Fail(state, "no first paint from " + program);
     return false;
   }
   seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -175,11 +208,12 @@ void Close(const ScreenFile& screen, pid_t child, int scale) {
 
 void FirstPaint(benchmark::State& state, const std::string* program, int scale) {
   const ScreenFile screen(TheSetting.screen);
-  if (!screen.Open()) return state.SkipWithError("the screen file cannot be read");
+  Pointer& pointer = ThePointer();
+  if (!screen.Open() || !pointer.Open()) return Fail(state, "no screen file or display");
   for (auto _ : state) {
     pid_t child = -1;
     double seconds = 0;
-    if (!StartAndTime(state, screen, *program, scale, child, seconds)) break;
+    if (!StartAndTime(state, screen, pointer, *program, scale, child, seconds)) break;
     state.SetIterationTime(seconds);
     Close(screen, child, scale);
   }
@@ -187,26 +221,26 @@ void FirstPaint(benchmark::State& state, const std::string* program, int scale) 
 
 void FirstMark(benchmark::State& state, int scale) {
   const ScreenFile screen(TheSetting.screen);
-  if (!screen.Open()) return state.SkipWithError("the screen file cannot be read");
+  Pointer& pointer = ThePointer();
+  if (!screen.Open() || !pointer.Open()) return Fail(state, "no screen file or display");
   const int left = OnScreen(CellLeft, WindowLeft, scale), top = OnScreen(CellTop, WindowTop, scale);
   const int size = CellSize * scale / 100;
   for (auto _ : state) {
     pid_t child = -1;
     double seconds = 0;
-    if (!StartAndTime(state, screen, TheSetting.game, scale, child, seconds)) break;
+    if (!StartAndTime(state, screen, pointer, TheSetting.game, scale, child, seconds)) break;
     // As a player's hand does, the pointer moves onto the cell before it clicks.
     std::this_thread::sleep_for(Settle);
-    const int cellX = left + size / 2, cellY = top + size / 2;
-    Run({"xdotool", "mousemove", std::to_string(cellX + 1), std::to_string(cellY)});
+    pointer.MoveTo(left + size / 2 + 1, top + size / 2);
     std::this_thread::sleep_for(Settle);
     const Clock::time_point clicked = Clock::now();
-    const pid_t click = Start({"xdotool", "click", "1"}, 100);
+    pointer.Press(true);
     const bool marked = WaitUntil([&] { return screen.AnyIn(left, top, size, MarkRed); });
     seconds = std::chrono::duration<double>(Clock::now() - clicked).count();
-    if (click > 0) waitpid(click, nullptr, 0);
+    pointer.Press(false);
     Close(screen, child, scale);
     if (!marked) {
-      state.SkipWithError("the click placed no mark");
+      Fail(state, "the click placed no mark");
       break;
     }
     state.SetIterationTime(seconds);
