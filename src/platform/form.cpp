@@ -33,6 +33,13 @@ namespace {
 // A frame such as common window managers draw, for the time before the window has its own.
 const QMargins AssumedFrame(1, 30, 1, 1);
 
+// The frame as the window system tells it now: a widget's own frame geometry follows a change
+// of the frame's extents only at the next move or resize.
+QRect CurrentFrame(const QWidget& view) {
+  const QWindow* window = view.windowHandle();
+  return window ? view.geometry().marginsAdded(window->frameMargins()) : view.frameGeometry();
+}
+
 constexpr char Backspace = '\b';
 constexpr char ControlBackspace = 127;
 
@@ -69,6 +76,12 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     const std::optional<WId> destroyed = DestroyedNativeWindow(eventType, message);
     if (destroyed && *destroyed == internalWinId()) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    // A window manager may tell the frame's extents, a property of the window, after the last
+    // move or resize it caused; Qt reads them anew once it has handled this event.
+    const std::optional<WId> changed = NativeWindowWithChangedProperty(eventType, message);
+    if (changed && *changed == internalWinId()) {
+      QMetaObject::invokeMethod(this, &FormView::FitWhenFramed, Qt::QueuedConnection);
     }
     return false;
   }
@@ -142,7 +155,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   // after the first expose; the window is fitted again whenever its frame changes, but not when
   // the user merely moves it.
   void FitWhenFramed() {
-    if (!watchedWindow_->isVisible()) return;
+    if (!watchedWindow_ || !watchedWindow_->isVisible()) return;
     const QMargins frame = watchedWindow_->frameMargins();
     if (framedBy_ == frame) return;
     framedBy_ = frame;
@@ -279,7 +292,7 @@ void TForm::ApplyFrame() {
 
 void TForm::FitToScreen(bool framed) {
   const QRect client = view_->geometry();
-  const QRect frame = framed ? view_->frameGeometry() : client.marginsAdded(AssumedFrame);
+  const QRect frame = framed ? CurrentFrame(*view_) : client.marginsAdded(AssumedFrame);
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
   const QScreen* screen = framed ? nullptr : QGuiApplication::screenAt(client.topLeft());

@@ -10,5 +10,8 @@ namespace platform {
 
 // The X11 window that an event reports destroyed, or nothing for every other event.
 std::optional<WId> DestroyedNativeWindow(const QByteArray& eventType, const void* message);
+// The X11 window whose property an event reports changed, or nothing for every other event.
+std::optional<WId> NativeWindowWithChangedProperty(const QByteArray& eventType,
+                                                   const void* message);
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #             100 % board; a click on the centre cell's centre places the mark there.
 #   fraction: at QT_SCALE_FACTOR=1.5 the board shows no seam or gap against the 100 % board.
 #   qt-options: Qt's standard options before the game's own open the window as usual.
+#   late-frame: on 1280 x 720, a window manager that tells the frame's extents only after the
+#             window has settled: the window shrinks again to leave room for that frame.
 #   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
 #             mark can be placed, the analysis writes on the board and no text is below 9 pixels.
 # usage: screen_scale_check.sh GAME COMPARE CASE
@@ -28,14 +30,20 @@ fail() {
 
 screen=3840x2160
 [[ $case == *x* ]] && screen=$case
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen}x24" 3>"$scratch/number" 2>/dev/null &
+[ "$case" = late-frame ] && screen=1280x720
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$scratch/number" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/number")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-openbox >/dev/null 2>&1 &
-manager=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+if [ "$case" = late-frame ]; then
+  # The window manager is played by this script: it says it tells frame extents, and tells them.
+  xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+else
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+fi
 # A desktop's window manager has long finished starting when the game opens.
 sleep 1
 
@@ -123,6 +131,15 @@ case $case in
       [ "$(client_size)" = 751x779 ] || fail "$options: client area $(client_size)"
       stop
     done
+    ;;
+  late-frame)
+    start
+    xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 1,1,20,1
+    sleep 1
+    # Without a window manager of its own the server places the client where the frame would
+    # be, so only the room left for the frame tells.
+    height=$(client_size) height=${height#*x}
+    ((20 + height + 1 <= 720)) || fail "no room left for the frame: $height rows"
     ;;
   *x*)
     start
