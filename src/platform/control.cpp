@@ -81,7 +81,7 @@ void TControl::ApplyBounds() {
   const double zoom = Zoom();
   const int left = DeviceEdge(left_, zoom), top = DeviceEdge(top_, zoom);
   widget->setGeometry(left, top, DeviceEdge(left_ + width_, zoom) - left,
-                       DeviceEdge(top_ + height_, zoom) - top);
+                      DeviceEdge(top_ + height_, zoom) - top);
 }
 
 void TControl::Rescale() {
