@@ -90,6 +90,16 @@ centre_cell_crop() {
 # The board, the buttons and the logo: the client area above the status line.
 board_rows=728
 
+# The scaled window's board holds against the 100 % one under the compare mode, and a click on
+# the centre cell places the mark there; otherwise fails with the message for each.
+# usage: board_and_mark_at MODE SCALE BOARD_MESSAGE MARK_MESSAGE
+board_and_mark_at() {
+  shot scaled
+  "$compare" "$1" "$scratch/scaled.png" "$scratch/plain.png" "$2" $board_rows || fail "$3"
+  click_centre_cell "$2"
+  [[ $(colours_in "$(centre_cell_crop "$2")") == *"#FF0000"* ]] || fail "$4"
+}
+
 case $case in
   whole)
     start QT_SCALE_FACTOR=1
@@ -104,11 +114,8 @@ case $case in
         start "$how"
       fi
       [ "$(client_size)" = 1502x1558 ] || fail "$how: client area $(client_size)"
-      shot scaled
-      "$compare" whole "$scratch/scaled.png" "$scratch/plain.png" 2 $board_rows ||
-        fail "$how: the board is not the 100 % board enlarged"
-      click_centre_cell 2
-      [[ $(colours_in "$(centre_cell_crop 2)") == *"#FF0000"* ]] || fail "$how: no mark placed"
+      board_and_mark_at whole 2 "$how: the board is not the 100 % board enlarged" \
+        "$how: no mark placed"
       stop
     done
     ;;
@@ -118,11 +125,7 @@ case $case in
     stop
     start QT_SCALE_FACTOR=1.5
     [ "$(client_size)" = 1127x1169 ] || fail "client area $(client_size)"
-    shot scaled
-    "$compare" fraction "$scratch/scaled.png" "$scratch/plain.png" 1.5 $board_rows ||
-      fail "seams or gaps at 1.5"
-    click_centre_cell 1.5
-    [[ $(colours_in "$(centre_cell_crop 1.5)") == *"#FF0000"* ]] || fail "no mark placed"
+    board_and_mark_at fraction 1.5 "seams or gaps at 1.5" "no mark placed"
     ;;
   qt-options)
     for options in "-style Fusion" "-platform xcb --computer x" "-style=Fusion -reverse"; do
