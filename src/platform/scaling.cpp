@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/surface_memory.h"
-
 namespace platform {
 
 int DeviceEdge(int designEdge, double scale) {
@@ -50,11 +48,11 @@ QRegion DesignRegion(const QRegion& device, double scale) {
 
 // Each design pixel's block is found once per column and once per row rather than per pixel,
 // and the rows of one block are copies of its first: a whole board at 200 % is enlarged in a
-// few milliseconds, as the first paint needs it.
+// few milliseconds.
 QImage EnlargedPicture(const QImage& picture, double scale) {
   const int width = DeviceEdge(picture.width(), scale);
   const int height = DeviceEdge(picture.height(), scale);
-  QImage enlarged = NewSurface(width, height, picture.format());
+  QImage enlarged(width, height, picture.format());
   if (enlarged.isNull()) return enlarged;
   std::vector<QRect> columns(static_cast<std::size_t>(picture.width()));
   for (int x = 0; x < picture.width(); ++x)

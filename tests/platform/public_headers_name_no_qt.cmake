@@ -4,8 +4,7 @@
 # public platform header for a Qt name outside comments, and checks that the compile check
 # includes each of them. The headers for the platform's own sources alone are named below.
 cmake_minimum_required(VERSION 3.25)
-set(private_headers native_events.h qt_bridge.h qt_mouse_events.h scaling.h screen_fit.h
-                    surface_memory.h)
+set(private_headers native_events.h qt_bridge.h qt_mouse_events.h scaling.h screen_fit.h)
 
 file(READ ${CHECK} check)
 file(GLOB headers RELATIVE ${PLATFORM} ${PLATFORM}/*.h)
