@@ -21,7 +21,7 @@ void TBitmap::SetSize(int width, int height, TColor fill) {
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
-  SurfaceOf(Canvas) = SurfaceOf(source.Canvas).copy();
+  TakeOverPixels(Canvas, SurfaceOf(source.Canvas));
   Changed();
 }
 

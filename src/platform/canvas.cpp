@@ -16,13 +16,16 @@
 namespace platform {
 
 struct TCanvas::Impl {
-  // The design pixels, which Pixels reads and every drawing call writes; and, at a scale other
-  // than 1, the same drawing at the screen's resolution, which is what the screen shows.
+  // The pixels at the device's resolution, one block of device pixels for each design pixel
+  // (a single pixel at scale 1), which Pixels reads back by the block's first pixel. Only text
+  // is drawn through the scale, so that its glyphs come out as sharp as the screen allows.
   QImage surface;
+  int width = 0;
+  int height = 0;
+  TColor ground = clWhite;
   double scale = 1.0;
-  QImage device;
-  std::optional<QRegion> clip;
-  std::optional<QRegion> deviceClip;
+  std::optional<QRegion> clip;        // in design pixels
+  std::optional<QRegion> deviceClip;  // the same in device pixels
   std::function<void(const TRect& area)> changed;
   // The Qt font of the last text, kept because the same font often writes many texts in a row.
   std::string fontName;
@@ -45,26 +48,33 @@ struct TCanvas::Impl {
     return surface.isNull() ? QFontMetrics(qtFont) : QFontMetrics(qtFont, &surface);
   }
 
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+
   bool Writable(int x, int y) const {
-    return x >= 0 && y >= 0 && x < surface.width() && y < surface.height() &&
-           (!clip || clip->contains(QPoint(x, y)));
+    return Inside(x, y) && (!clip || clip->contains(QPoint(x, y)));
   }
 
-  bool Scaled() const { return !device.isNull(); }
+  // A surface of the design size at the current scale, all of it ground.
+  void MakeSurface(int designWidth, int designHeight) {
+    width = std::max(designWidth, 0);
+    height = std::max(designHeight, 0);
+    surface = QImage(DeviceEdge(width, scale), DeviceEdge(height, scale), QImage::Format_RGB32);
+    surface.fill(ToQRgb(ground));
+    deviceClip.reset();
+    if (clip) deviceClip = DeviceRegion(*clip, scale);
+  }
 
   // Fills the device pixels of the design rectangle, which lies inside what may be drawn.
-  void FillDevice(const TRect& design, QRgb rgb) {
-    const QRect block = DeviceRect(design, scale) & device.rect();
+  void Fill(const TRect& design, QRgb rgb) {
+    const QRect block = DeviceRect(design, scale) & surface.rect();
     for (int row = block.top(); row <= block.bottom(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(device.scanLine(row));
+      auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
       std::fill(line + block.left(), line + block.right() + 1, rgb);
     }
   }
 
   void Plot(int x, int y, QRgb rgb) {
-    if (!Writable(x, y)) return;
-    reinterpret_cast<QRgb*>(surface.scanLine(y))[x] = rgb;
-    if (Scaled()) FillDevice({x, y, x + 1, y + 1}, rgb);
+    if (Writable(x, y)) Fill({x, y, x + 1, y + 1}, rgb);
   }
 
   // Paints the square dot of a pen of the given width whose centre is (x, y); width 1 is the
@@ -77,53 +87,16 @@ struct TCanvas::Impl {
     }
   }
 
-  // The glyphs drawn again at the device's resolution, through the scale rather than enlarged
-  // from the design pixels, so that they come out as sharp as the screen allows.
-  void DeviceText(const QRect& cell, const TBrush& brush, const TFont& wanted, const QString& text,
-                  int ascent) {
-    QPainter painter(&device);
-    if (deviceClip) painter.setClipRegion(*deviceClip);
-    if (brush.Style == bsSolid) {
-      for (const QRect& part : Reachable(cell))
-        FillDevice(FromQRect(part), ToQRgb(brush.Color));
-    }
-    painter.scale(scale, scale);
-    painter.setFont(FontFor(wanted));
-    painter.setPen(ToQColor(wanted.Color));
-    painter.drawText(QPoint(cell.left(), cell.top() + ascent), text);
-  }
-
-  void SetScale(double wanted) {
-    if (wanted == scale) return;
-    scale = wanted;
-    device = scale == 1.0 ? QImage() : EnlargedPicture(surface, scale);
-    deviceClip.reset();
-    if (clip && Scaled()) deviceClip = DeviceRegion(*clip, scale);
-  }
-
   // The part of the rectangle that drawing may change.
   QRegion Reachable(const QRect& rect) const {
-    const QRect inside = rect & surface.rect();
+    const QRect inside = rect & QRect(0, 0, width, height);
     return clip ? *clip & inside : QRegion(inside);
   }
 };
 
-namespace {
-
-QImage BlankSurface(int width, int height, TColor fill) {
-  QImage surface(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-  surface.fill(ToQRgb(fill));
-  return surface;
-}
-
-bool Inside(const QImage& surface, int x, int y) {
-  return x >= 0 && y >= 0 && x < surface.width() && y < surface.height();
-}
-
-}  // namespace
-
 TCanvas::TCanvas(int width, int height, TColor fill) : impl_(std::make_unique<Impl>()) {
-  impl_->surface = BlankSurface(width, height, fill);
+  impl_->ground = fill;
+  impl_->MakeSurface(width, height);
 }
 
 TCanvas::~TCanvas() = default;
@@ -168,34 +141,28 @@ void TCanvas::FillRect(const TRect& rect) {
   if (Brush.Style == bsClear || rect.Left >= rect.Right || rect.Top >= rect.Bottom) return;
   const QRegion area = impl_->Reachable(ToQRect(rect));
   if (area.isEmpty()) return;
-  const QRgb rgb = ToQRgb(Brush.Color);
-  for (const QRect& part : area) {
-    for (int row = part.top(); row <= part.bottom(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(impl_->surface.scanLine(row));
-      std::fill(line + part.left(), line + part.right() + 1, rgb);
-    }
-    if (impl_->Scaled()) impl_->FillDevice(FromQRect(part), rgb);
-  }
+  for (const QRect& part : area)
+    impl_->Fill(FromQRect(part), ToQRgb(Brush.Color));
   Notify(FromQRect(area.boundingRect()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  QImage& surface = impl_->surface;
-  if (surface.isNull() || text.empty()) return;
+  if (impl_->surface.isNull() || text.empty()) return;
   const QString qtText = QString::fromStdString(text);
   const QFontMetrics metrics = impl_->MetricsFor(Font);
   const int width = metrics.horizontalAdvance(qtText);
   const int height = metrics.ascent() + metrics.descent();
+  if (Brush.Style == bsSolid) {
+    for (const QRect& part : impl_->Reachable(QRect(x, y, width, height)))
+      impl_->Fill(FromQRect(part), ToQRgb(Brush.Color));
+  }
   {
-    QPainter painter(&surface);
-    if (impl_->clip) painter.setClipRegion(*impl_->clip);
-    if (Brush.Style == bsSolid) painter.fillRect(x, y, width, height, ToQColor(Brush.Color));
+    QPainter painter(&impl_->surface);
+    if (impl_->deviceClip) painter.setClipRegion(*impl_->deviceClip);
+    painter.scale(impl_->scale, impl_->scale);
     painter.setFont(impl_->FontFor(Font));
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), qtText);
-  }
-  if (impl_->Scaled()) {
-    impl_->DeviceText(QRect(x, y, width, height), Brush, Font, qtText, metrics.ascent());
   }
   // Glyphs may reach a little beyond their advance, such as the tail of a "j" or an "f".
   const int overhang = height / 4 + 1;
@@ -212,9 +179,10 @@ int TCanvas::TextHeight(const std::string&) const {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-  const QImage& surface = impl_->surface;
-  if (!Inside(surface, x, y)) return clInvalid;
-  return FromQRgb(reinterpret_cast<const QRgb*>(surface.constScanLine(y))[x]);
+  if (!impl_->Inside(x, y)) return clInvalid;
+  const QPoint first = DeviceRect({x, y, x + 1, y + 1}, impl_->scale).topLeft();
+  return FromQRgb(
+      reinterpret_cast<const QRgb*>(impl_->surface.constScanLine(first.y()))[first.x()]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
@@ -224,22 +192,22 @@ void TCanvas::SetPixel(int x, int y, TColor colour) {
 }
 
 int TCanvas::Width() const {
-  return impl_->surface.width();
+  return impl_->width;
 }
 
 int TCanvas::Height() const {
-  return impl_->surface.height();
+  return impl_->height;
 }
 
 void TCanvas::Resize(int width, int height, TColor fill) {
-  QImage resized = BlankSurface(width, height, fill);
-  if (!impl_->surface.isNull() && !resized.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(QPoint(0, 0), impl_->surface);
+  const QImage before = impl_->surface;
+  impl_->ground = fill;
+  impl_->MakeSurface(width, height);
+  if (!before.isNull() && !impl_->surface.isNull()) {
+    QPainter painter(&impl_->surface);
+    painter.drawImage(QPoint(0, 0), before);
   }
-  impl_->surface = resized;
-  if (impl_->Scaled()) impl_->device = EnlargedPicture(resized, impl_->scale);
-  Notify({0, 0, resized.width(), resized.height()});
+  Notify({0, 0, impl_->width, impl_->height});
 }
 
 void TCanvas::Notify(const TRect& area) {
@@ -266,6 +234,14 @@ const QImage& SurfaceOf(const TCanvas& canvas) {
   return CanvasAccess::Of(canvas).surface;
 }
 
+void TakeOverPixels(TCanvas& canvas, const QImage& picture) {
+  auto& impl = CanvasAccess::Of(canvas);
+  impl.scale = 1.0;
+  impl.surface = picture.convertToFormat(QImage::Format_RGB32);
+  impl.width = picture.width();
+  impl.height = picture.height();
+}
+
 void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook) {
   CanvasAccess::Of(canvas).changed = std::move(hook);
 }
@@ -273,7 +249,7 @@ void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook)
 void SetClip(TCanvas& canvas, const QRegion& clip) {
   auto& impl = CanvasAccess::Of(canvas);
   impl.clip = clip;
-  if (impl.Scaled()) impl.deviceClip = DeviceRegion(clip, impl.scale);
+  impl.deviceClip = DeviceRegion(clip, impl.scale);
 }
 
 void ClearClip(TCanvas& canvas) {
@@ -282,16 +258,14 @@ void ClearClip(TCanvas& canvas) {
 }
 
 void SetDeviceScale(TCanvas& canvas, double scale) {
-  CanvasAccess::Of(canvas).SetScale(scale);
+  auto& impl = CanvasAccess::Of(canvas);
+  if (scale == impl.scale) return;
+  impl.scale = scale;
+  impl.MakeSurface(impl.width, impl.height);
 }
 
 double DeviceScaleOf(const TCanvas& canvas) {
   return CanvasAccess::Of(canvas).scale;
-}
-
-const QImage& DeviceSurfaceOf(const TCanvas& canvas) {
-  const auto& impl = CanvasAccess::Of(canvas);
-  return impl.Scaled() ? impl.device : impl.surface;
 }
 
 }  // namespace platform

@@ -48,8 +48,8 @@ class PaintBoxView final : public QWidget {
     }
   }
 
-  // Follows the form's zoom and the screen's pixel ratio; a canvas at a new scale starts from
-  // its design pixels enlarged, so it is painted afresh, as after an expose.
+  // Follows the form's zoom and the screen's pixel ratio; a canvas at a new scale starts blank,
+  // so it is painted afresh, as after an expose.
   void Rescale(double deviceScale) {
     if (deviceScale == DeviceScaleOf(box_.Canvas)) return;
     SetDeviceScale(box_.Canvas, deviceScale);
@@ -73,7 +73,7 @@ class PaintBoxView final : public QWidget {
       if (!beyond.isEmpty()) update(beyond);
     }
     QPainter painter(this);
-    const QImage& surface = DeviceSurfaceOf(box_.Canvas);
+    const QImage& surface = SurfaceOf(box_.Canvas);
     const double ratio = devicePixelRatioF();
     // The painter then measures in the screen's pixels, like the surface, and Qt copies each
     // row as it stands instead of taking the scaled way through every pixel.

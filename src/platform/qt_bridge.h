@@ -66,9 +66,12 @@ int PixelSizeForCell(const QString& family, int cellHeight);
 
 void ApplyCursor(QWidget& widget, TCursor cursor);
 
-// The pixels behind a canvas, for the controls that show them and the tests that read them.
+// The pixels behind a canvas, at its device scale, for the controls that show them and the
+// tests that read them.
 QImage& SurfaceOf(TCanvas& canvas);
 const QImage& SurfaceOf(const TCanvas& canvas);
+// Makes a copy of picture the canvas's pixels, at scale 1; the owner hears of nothing.
+void TakeOverPixels(TCanvas& canvas, const QImage& picture);
 // The owner of a canvas hears of every drawing call through its hook, with the area the call
 // may have touched; a canvas has one owner, so a new hook replaces the old one.
 void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook);
@@ -77,14 +80,12 @@ void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook)
 void SetClip(TCanvas& canvas, const QRegion& clip);
 void ClearClip(TCanvas& canvas);
 
-// The canvas's scale, device pixels per design pixel, 1 unless set. At another scale the canvas
-// keeps a second surface at the device's resolution, drawn by every call like the design one,
-// for the control to show; setting a new scale makes that surface anew from the design pixels,
-// so the owner will want the canvas drawn again.
+// The canvas's scale, device pixels per design pixel, 1 unless set. A canvas at another scale
+// draws every design pixel as its block of device pixels and its text at the device's
+// resolution; a new scale starts the surface afresh, all ground, so the owner will want the
+// canvas drawn again.
 void SetDeviceScale(TCanvas& canvas, double scale);
 double DeviceScaleOf(const TCanvas& canvas);
-// The surface to show: the device one at a scale other than 1, else the design one.
-const QImage& DeviceSurfaceOf(const TCanvas& canvas);
 
 // A copy of picture in which the pixels of the bottom-left pixel's colour are transparent.
 QImage WithoutBackground(const QImage& picture);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/qt_bridge.h"
@@ -53,26 +56,56 @@ TEST(Scaling, DevicePositionsMapBackToThePixelThatOwnsThem) {
   }
 }
 
-// Lines, fills and single pixels on a scaled canvas come out on the device surface as the design
-// pixels enlarged, block for block.
+// The device pixels a design pixel owns at a scale, as a screen at that scale must show it:
+// from its own edge rounded to the next one rounded, at least one.
+QRect BlockOf(int x, int y, double scale) {
+  const auto edge = [scale](int design) { return static_cast<int>(std::lround(design * scale)); };
+  return QRect(QPoint(edge(x), edge(y)), QPoint(std::max(edge(x + 1), edge(x) + 1) - 1,
+                                                std::max(edge(y + 1), edge(y) + 1) - 1));
+}
+
+// What a picture drawn at 100 % becomes at a scale of 1 or more: every pixel its block.
+QImage Blocks(const TCanvas& design, double scale) {
+  const QRect last = BlockOf(design.Width() - 1, design.Height() - 1, scale);
+  QImage enlarged(last.right() + 1, last.bottom() + 1, QImage::Format_RGB32);
+  for (int y = 0; y < design.Height(); ++y)
+    for (int x = 0; x < design.Width(); ++x) {
+      const QRect block = BlockOf(x, y, scale);
+      for (int by = block.top(); by <= block.bottom(); ++by)
+        for (int bx = block.left(); bx <= block.right(); ++bx)
+          enlarged.setPixel(bx, by, ToQRgb(design.Pixels(x, y)));
+    }
+  return enlarged;
+}
+
+void DrawShapes(TCanvas& canvas) {
+  canvas.Brush = {clSilver, bsSolid};
+  canvas.FillRect({5, 5, 30, 20});
+  canvas.Pen = {clRed, 1};
+  canvas.MoveTo(2, 38);
+  canvas.LineTo(57, 1);
+  canvas.Pen = {clBlue, 3};
+  canvas.MoveTo(10, 30);
+  canvas.LineTo(50, 30);
+  canvas.SetPixel(59, 39, clGray);
+}
+
+// Lines, fills and single pixels on a scaled canvas come out as the same drawing at 100 %
+// enlarged, block for block, and read back as the design pixels they are.
 TEST(Scaling, ShapesOnAScaledCanvasAreTheDesignPixelsEnlarged) {
+  TCanvas design(60, 40, clWhite);
+  DrawShapes(design);
   for (double scale : {1.5, 2.0, 3.0, 0.8}) {
     TCanvas canvas(60, 40, clWhite);
     SetDeviceScale(canvas, scale);
-    canvas.Brush = {clSilver, bsSolid};
-    canvas.FillRect({5, 5, 30, 20});
-    canvas.Pen = {clRed, 1};
-    canvas.MoveTo(2, 38);
-    canvas.LineTo(57, 1);
-    canvas.Pen = {clBlue, 3};
-    canvas.MoveTo(10, 30);
-    canvas.LineTo(50, 30);
-    canvas.SetPixel(59, 39, clGray);
-    const QImage enlarged = EnlargedPicture(SurfaceOf(canvas), scale);
-    const QImage& device = DeviceSurfaceOf(canvas);
-    ASSERT_EQ(device.size(), enlarged.size()) << "scale " << scale;
+    DrawShapes(canvas);
+    const QImage& device = SurfaceOf(canvas);
+    ASSERT_EQ(device.size(), QSize(std::lround(60 * scale), std::lround(40 * scale)))
+        << "scale " << scale;
     if (scale >= 1.0) {
-      EXPECT_TRUE(device == enlarged) << "scale " << scale;
+      EXPECT_TRUE(device == Blocks(design, scale)) << "scale " << scale;
+      for (const auto& [x, y] : {std::pair{0, 0}, {6, 6}, {10, 30}, {59, 39}})
+        EXPECT_EQ(canvas.Pixels(x, y), design.Pixels(x, y)) << "scale " << scale;
     } else {
       // Shrunk, a pixel may share its device pixel with a neighbour drawn later; every colour
       // drawn still shows.
@@ -108,15 +141,21 @@ TEST(Scaling, ALargePictureEnlargesAndCopiesLikeASmallOne) {
 }
 
 // Text is drawn at the device's resolution, not enlarged from the design glyphs: a glyph drawn
-// with a pixel height of 2 x 13 has more edge pixels than its 13-pixel design glyph.
+// with a pixel height of 2 x 13 has other edge pixels than its 13-pixel glyph made blocks.
 TEST(Scaling, TextOnAScaledCanvasIsDrawnAtTheDeviceResolution) {
+  const auto write = [](TCanvas& canvas) {
+    canvas.Font = {"Arial", -13, clBlack};
+    canvas.Brush.Style = bsClear;
+    canvas.TextOut(4, 4, "Xw");
+  };
+  TCanvas design(80, 30, clWhite);
+  write(design);
   TCanvas canvas(80, 30, clWhite);
   SetDeviceScale(canvas, 2.0);
-  canvas.Font = {"Arial", -13, clBlack};
-  canvas.Brush.Style = bsClear;
-  canvas.TextOut(4, 4, "Xw");
-  const QImage enlarged = EnlargedPicture(SurfaceOf(canvas), 2.0);
-  const QImage& device = DeviceSurfaceOf(canvas);
+  write(canvas);
+  const QImage& device = SurfaceOf(canvas);
+  const QImage enlarged = Blocks(design, 2.0);
+  ASSERT_EQ(device.size(), enlarged.size());
   EXPECT_FALSE(device == enlarged);
   int inked = 0;
   for (int y = 0; y < device.height(); ++y)
@@ -125,14 +164,21 @@ TEST(Scaling, TextOnAScaledCanvasIsDrawnAtTheDeviceResolution) {
   EXPECT_GT(inked, 0);
 }
 
-TEST(Scaling, ANewScaleRemakesTheDeviceSurfaceFromTheDesignPixels) {
+// The owner draws everything again after a change of scale, so nothing of the old pixels is
+// carried over; what is drawn then fills whole blocks.
+TEST(Scaling, ANewScaleStartsTheSurfaceAfreshAtTheDeviceSize) {
   TCanvas canvas(10, 10, clWhite);
   canvas.SetPixel(3, 4, clRed);
   SetDeviceScale(canvas, 2.0);
-  EXPECT_EQ(DeviceSurfaceOf(canvas).size(), QSize(20, 20));
-  EXPECT_EQ(FromQRgb(DeviceSurfaceOf(canvas).pixel(7, 9)), clRed);
+  EXPECT_EQ(SurfaceOf(canvas).size(), QSize(20, 20));
+  EXPECT_EQ(canvas.Pixels(3, 4), clWhite);
+  canvas.SetPixel(3, 4, clRed);
+  for (const auto& [x, y] : {std::pair{6, 8}, {7, 9}})
+    EXPECT_EQ(FromQRgb(SurfaceOf(canvas).pixel(x, y)), clRed) << x << ", " << y;
+  EXPECT_EQ(FromQRgb(SurfaceOf(canvas).pixel(8, 9)), clWhite);
   SetDeviceScale(canvas, 1.0);
-  EXPECT_EQ(&DeviceSurfaceOf(canvas), &SurfaceOf(canvas));
+  EXPECT_EQ(SurfaceOf(canvas).size(), QSize(10, 10));
+  EXPECT_EQ(canvas.Width(), 10);
 }
 
 TEST(Scaling, ZoomedFontsKeepTheirKindOfHeight) {
