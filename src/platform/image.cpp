@@ -60,18 +60,18 @@ class ImageView final : public QWidget {
 
  private:
   // The picture as the screen shows it: without its background when transparent, and with
-  // every pixel a sharp block of device pixels on a scaled screen. A window shrunk to fit
-  // cannot give every pixel its own, so there the picture is averaged down instead, which
-  // keeps its thin lines faintly rather than dropping some of them.
+  // every pixel a sharp block of device pixels on a scaled screen, as Qt's nearest-pixel
+  // scaling makes it. A window shrunk to fit cannot give every pixel its own, so there the
+  // picture is averaged down instead, which keeps its thin lines faintly rather than dropping
+  // some of them.
   QImage ForDevice(const QImage& picture) const {
     const QImage drawn = image_.Transparent() ? WithoutBackground(picture) : picture;
     QImage scaled = drawn;
-    if (deviceScale_ > 1.0) {
-      scaled = EnlargedPicture(drawn, deviceScale_);
-    } else if (deviceScale_ < 1.0) {
+    if (deviceScale_ != 1.0) {
+      const Qt::TransformationMode mode =
+          deviceScale_ > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation;
       scaled = drawn.scaled(DeviceEdge(drawn.width(), deviceScale_),
-                            DeviceEdge(drawn.height(), deviceScale_), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
+                            DeviceEdge(drawn.height(), deviceScale_), Qt::IgnoreAspectRatio, mode);
     }
     scaled.setDevicePixelRatio(devicePixelRatioF());
     return scaled;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 namespace platform {
 
@@ -44,32 +43,6 @@ QRegion DesignRegion(const QRegion& device, double scale) {
     design += QRect(left, top, right - left, bottom - top);
   }
   return design;
-}
-
-// Each design pixel's block is found once per column and once per row rather than per pixel,
-// and the rows of one block are copies of its first: a whole board at 200 % is enlarged in a
-// few milliseconds.
-QImage EnlargedPicture(const QImage& picture, double scale) {
-  const int width = DeviceEdge(picture.width(), scale);
-  const int height = DeviceEdge(picture.height(), scale);
-  QImage enlarged(width, height, picture.format());
-  if (enlarged.isNull()) return enlarged;
-  std::vector<QRect> columns(static_cast<std::size_t>(picture.width()));
-  for (int x = 0; x < picture.width(); ++x)
-    columns[static_cast<std::size_t>(x)] = DeviceRect({x, 0, x + 1, 1}, scale) & enlarged.rect();
-  for (int y = 0; y < picture.height(); ++y) {
-    const QRect rows = DeviceRect({0, y, 1, y + 1}, scale) & enlarged.rect();
-    if (rows.isEmpty()) continue;
-    const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    auto* first = reinterpret_cast<QRgb*>(enlarged.scanLine(rows.top()));
-    for (int x = 0; x < picture.width(); ++x) {
-      const QRect& block = columns[static_cast<std::size_t>(x)];
-      if (!block.isEmpty()) std::fill(first + block.left(), first + block.right() + 1, source[x]);
-    }
-    for (int row = rows.top() + 1; row <= rows.bottom(); ++row)
-      std::copy_n(first, width, reinterpret_cast<QRgb*>(enlarged.scanLine(row)));
-  }
-  return enlarged;
 }
 
 TFont ZoomedFont(const TFont& font, double zoom) {

@@ -9,7 +9,6 @@
 // a scale below 1 would leave a pixel no column at all, it keeps one, so that a line of one pixel
 // never disappears from a shrunk window.
 
-#include <QImage>
 #include <QRect>
 #include <QRegion>
 
@@ -26,9 +25,6 @@ QRegion DeviceRegion(const QRegion& design, double scale);
 QRegion DesignRegion(const QRegion& device, double scale);
 // The design pixel that owns the device pixel.
 int DesignPosition(int devicePixel, double scale);
-// The picture with every pixel made its block of device pixels: no pixel is blended with its
-// neighbours, so lines and edges stay sharp.
-QImage EnlargedPicture(const QImage& picture, double scale);
 // The font for text drawn by Qt itself in a window shrunk by zoom: each height scaled, at least
 // one pixel.
 TFont ZoomedFont(const TFont& font, double zoom);

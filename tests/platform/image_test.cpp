@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -29,8 +30,10 @@ class ImageTest : public ::testing::Test {
     form_.SetClientSize(60, 40);
     auto* box = new TPaintBox(&form_);
     box->SetBounds(0, 0, 60, 40);
-    box->Canvas.Brush = {clRed, bsSolid};
-    box->Canvas.FillRect({0, 0, 60, 40});
+    box->OnPaint = [box] {
+      box->Canvas.Brush = {clRed, bsSolid};
+      box->Canvas.FillRect({0, 0, 60, 40});
+    };
     image_ = new TImage(&form_);
     image_->SetBounds(10, 10, 20, 10);
     image_->Bitmap().SetSize(20, 10, ground);
@@ -78,6 +81,28 @@ TEST_F(ImageTest, DrawingOnTheBitmapReachesTheScreen) {
   image_->Bitmap().Canvas.FillRect({0, 0, 4, 4});
   Application->ProcessMessages();
   EXPECT_EQ(ColourAt(OnScreen(form_), 10 + 2, 10 + 2), clBlack);
+}
+
+// On the test's second screen, at 200 %, every picture pixel is a sharp 2 x 2 block, the
+// transparent ground included.
+TEST_F(ImageTest, OnAScreenAtTwiceTheScaleEveryPixelIsABlockOfFour) {
+  image_->Bitmap().SetPixel(0, 9, clBlack);
+  for (bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent ? "transparent" : "opaque");
+    image_->SetTransparent(transparent);
+    form_.SetPosition(1700, 100);
+    form_.Show();
+    Application->ProcessMessages();
+    ASSERT_EQ(WidgetOf(form_)->devicePixelRatioF(), 2.0);
+    const QImage shown = WidgetOf(form_)->grab().toImage();
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const TColor drawn = image_->Bitmap().Pixels(x, y);
+        const TColor want = transparent && drawn == clBlack ? clRed : drawn;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+          ASSERT_EQ(ColourAt(shown, 2 * (10 + x) + dx, 2 * (10 + y) + dy), want) << x << ", " << y;
+      }
+  }
 }
 
 TEST_F(ImageTest, LeftClickFiresOnClickOnceEvenWhenDoubled) {

@@ -120,26 +120,6 @@ TEST(Scaling, ShapesOnAScaledCanvasAreTheDesignPixelsEnlarged) {
   }
 }
 
-// A window's surface at 200 % is large enough to take its memory another way than a button's
-// picture; it must enlarge and copy all the same, down to its last row.
-TEST(Scaling, ALargePictureEnlargesAndCopiesLikeASmallOne) {
-  QImage picture(751, 779, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + y / 256));
-  QImage enlarged = EnlargedPicture(picture, 2.0);
-  ASSERT_EQ(enlarged.size(), QSize(1502, 1558));
-  for (int y = 0; y < picture.height(); y += 7)
-    for (int x = 0; x < picture.width(); x += 5)
-      ASSERT_EQ(enlarged.pixel(2 * x + 1, 2 * y + 1), picture.pixel(x, y)) << x << ", " << y;
-  EXPECT_EQ(enlarged.pixel(1501, 1557), picture.pixel(750, 778));
-
-  const QImage kept = enlarged;
-  enlarged.setPixel(1501, 1557, qRgb(1, 2, 3));
-  EXPECT_EQ(kept.pixel(1501, 1557), picture.pixel(750, 778));
-  EXPECT_EQ(enlarged.pixel(1501, 1557), qRgb(1, 2, 3));
-}
-
 // Text is drawn at the device's resolution, not enlarged from the design glyphs: a glyph drawn
 // with a pixel height of 2 x 13 has other edge pixels than its 13-pixel glyph made blocks.
 TEST(Scaling, TextOnAScaledCanvasIsDrawnAtTheDeviceResolution) {
