@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analyser/analyser.h"
 
-#include "analyser/best_play_report.h"
-#include "analyser/position_report.h"
+#include "analyser/internal/best_play_report.h"
+#include "analyser/internal/position_report.h"
 #include "command_line/exit_status.h"
 #include "command_line/help_text.h"
 #include "command_line/options.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analyser/best_play_report.h"
+#include "analyser/internal/best_play_report.h"
 
 #include <string>
 
-#include "analyser/json_text.h"
+#include "analyser/internal/json_text.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "notation/position.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/cell_bits.h"
+#include "engine/internal/threat_tables.h"
 #include "engine/move_value.h"
-#include "engine/threat_tables.h"
 
 // The search is the plain loop of DescendPly / FindImmediateWin / PlaceFirstMove down and
 // AscendPly / PlaceNextMove up, with PlyStack as its stack. Four things make it fast:

@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "engine/threat_tables.h"
+#include "engine/internal/threat_tables.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/threat_tables.h"
+#include "engine/internal/threat_tables.h"
 
 #include <cassert>
 

@@ -8,7 +8,7 @@
 
 #include "engine/analysis.h"
 #include "engine/move_value.h"
-#include "game/bevel.h"
+#include "game/internal/bevel.h"
 #include "game/players.h"
 #include "platform/application.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/board.h"
-#include "game/bevel.h"
 #include "game/board_view.h"
 #include "game/controller.h"
+#include "game/internal/bevel.h"
 #include "game/pictures.h"
 #include "platform/shell.h"
 

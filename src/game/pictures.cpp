@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "game/bevel.h"
+#include "game/internal/bevel.h"
 
 namespace game {
 namespace {

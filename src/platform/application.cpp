@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cassert>
 
-#include "platform/qt_bridge.h"
+#include "platform/internal/key_preview.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/qt_bridge.h"
+#include "platform/internal/canvas_surface.h"
 
 namespace platform {
 

@@ -10,8 +10,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/qt_bridge.h"
-#include "platform/scaling.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/qt_font.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/scaling.h"
 
 namespace platform {
 
@@ -266,6 +268,19 @@ void SetDeviceScale(TCanvas& canvas, double scale) {
 
 double DeviceScaleOf(const TCanvas& canvas) {
   return CanvasAccess::Of(canvas).scale;
+}
+
+QImage WithoutBackground(const QImage& picture) {
+  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+  if (result.isNull()) return result;
+  const QRgb background = result.pixel(0, result.height() - 1);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      if (line[x] == background) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return result;
 }
 
 }  // namespace platform

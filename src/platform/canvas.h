@@ -72,7 +72,7 @@ class TCanvas {
 
  private:
   struct Impl;
-  // The platform's own bridge to Qt (qt_bridge.h) reaches the surface and the owner's hook.
+  // The platform's own sources reach the surface and the owner's hook (canvas_surface.h).
   friend class CanvasAccess;
 
   void Notify(const TRect& area);

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/form.h"
-#include "platform/qt_bridge.h"
-#include "platform/scaling.h"
+#include "platform/internal/scaling.h"
+#include "platform/internal/widgets.h"
 
 namespace platform {
 
@@ -17,6 +17,20 @@ struct TControl::Widget {
 };
 
 namespace {
+
+void ApplyCursor(QWidget& widget, TCursor cursor) {
+  switch (cursor) {
+    case crDefault:
+      widget.unsetCursor();
+      return;
+    case crHandPoint:
+      widget.setCursor(Qt::PointingHandCursor);
+      return;
+    default:
+      widget.setCursor(Qt::ArrowCursor);
+      return;
+  }
+}
 
 TForm& CheckedOwner(TForm* owner) {
   assert(owner != nullptr && "a control needs its form");

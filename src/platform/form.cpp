@@ -21,10 +21,13 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/native_events.h"
-#include "platform/qt_bridge.h"
-#include "platform/scaling.h"
-#include "platform/screen_fit.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/key_preview.h"
+#include "platform/internal/native_events.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/scaling.h"
+#include "platform/internal/screen_fit.h"
+#include "platform/internal/widgets.h"
 
 namespace platform {
 

@@ -6,9 +6,10 @@
 #include <QWidget>
 
 #include "platform/form.h"
-#include "platform/qt_bridge.h"
-#include "platform/qt_mouse_events.h"
-#include "platform/scaling.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/qt_mouse_events.h"
+#include "platform/internal/scaling.h"
+#include "platform/internal/widgets.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/native_events.h"
+#include "platform/internal/native_events.h"
 
 #include <xcb/xcb.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/scaling.h"
+#include "platform/internal/scaling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/screen_fit.h"
+#include "platform/internal/screen_fit.h"
 
 #include <algorithm>
 
-#include "platform/scaling.h"
+#include "platform/internal/scaling.h"
 
 namespace platform {
 

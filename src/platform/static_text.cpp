@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/qt_bridge.h"
-#include "platform/scaling.h"
+#include "platform/internal/qt_font.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/scaling.h"
+#include "platform/internal/widgets.h"
 
 namespace platform {
 

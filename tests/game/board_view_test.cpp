@@ -11,7 +11,7 @@
 
 #include "engine/board.h"
 #include "platform/canvas.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/canvas_surface.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "game/controller.h"
 #include "game/pictures.h"
 #include "platform/application.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/widgets.h"
 #include "platform/shell.h"
 #include "window_driver.h"
 

@@ -20,7 +20,8 @@
 #include "game/main_window.h"
 #include "game/players.h"
 #include "platform/application.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/widgets.h"
 #include "window_driver.h"
 
 namespace {

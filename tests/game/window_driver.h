@@ -21,7 +21,7 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "platform/application.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/widgets.h"
 #include "platform/shell.h"
 
 namespace window_test {

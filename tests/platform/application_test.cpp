@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
-#include "platform/qt_bridge.h"
 #include "platform/shell.h"
 #include "test_support.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/canvas_surface.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
+#include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
-#include "platform/qt_bridge.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
-#include "platform/qt_bridge.h"
 #include "test_support.h"
 
 namespace {

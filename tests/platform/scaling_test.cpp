@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "platform/canvas.h"
-#include "platform/qt_bridge.h"
-#include "platform/scaling.h"
-#include "platform/screen_fit.h"
+#include "platform/internal/canvas_surface.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/scaling.h"
+#include "platform/internal/screen_fit.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <QLabel>
 
 #include "platform/form.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/widgets.h"
 #include "platform/static_text.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #include "platform/application.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/qt_values.h"
+#include "platform/internal/widgets.h"
 
 namespace platform_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/qt_bridge.h"
+#include "platform/internal/qt_font.h"
 
 namespace {
 

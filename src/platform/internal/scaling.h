@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// From the pixels the drawing code works in to the pixels of the screen, for the platform's own
-// sources. A scale is device pixels per design pixel: Qt's device-pixel ratio times the form's
-// zoom, which is below 1 only when the window had to shrink to fit its screen.
+// From the pixels the drawing code works in to the pixels of the screen. A scale is device pixels
+// per design pixel: Qt's device-pixel ratio times the form's zoom, which is below 1 only when the
+// window had to shrink to fit its screen.
 //
 // Every design pixel x owns the device columns from DeviceEdge(x) up to DeviceEdge(x + 1), so
 // neighbouring pixels, rectangles and cells meet without a seam or an overlap at any scale. Where

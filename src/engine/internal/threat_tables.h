@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines as the analysis reads them: for each cell, which cells share a line with it and the
-// third cell of each such line. No part of the engine's interface: only the engine's own sources
-// include this header (the build does not stop others); BuildLineTable builds the tables with the
-// lines.
+// third cell of each such line. No part of the engine's interface; BuildLineTable builds the
+// tables with the lines.
 
 #include "engine/cell_bits.h"
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt_bridge.h"
+#include "platform/internal/qt_font.h"
 
 #include <QFontMetrics>
-#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -75,59 +73,12 @@ int PixelSizeForCell(const QString& family, int cellHeight) {
   return best;
 }
 
-QRgb ToQRgb(TColor colour) {
-  return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
-QColor ToQColor(TColor colour) {
-  return QColor::fromRgb(ToQRgb(colour));
-}
-
-TColor FromQRgb(QRgb rgb) {
-  return RgbColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-QRect ToQRect(const TRect& rect) {
-  return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
-}
-
-TRect FromQRect(const QRect& rect) {
-  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-}
-
 QFont ToQFont(const TFont& font) {
   const QString family = QString::fromStdString(font.Name);
   int pixelSize = DefaultPixelSize;
   if (font.Height < 0) pixelSize = -font.Height;
   if (font.Height > 0) pixelSize = PixelSizeForCell(family, font.Height);
   return FontOfPixelSize(family, pixelSize);
-}
-
-void ApplyCursor(QWidget& widget, TCursor cursor) {
-  switch (cursor) {
-    case crDefault:
-      widget.unsetCursor();
-      return;
-    case crHandPoint:
-      widget.setCursor(Qt::PointingHandCursor);
-      return;
-    default:
-      widget.setCursor(Qt::ArrowCursor);
-      return;
-  }
-}
-
-QImage WithoutBackground(const QImage& picture) {
-  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-  if (result.isNull()) return result;
-  const QRgb background = result.pixel(0, result.height() - 1);
-  for (int y = 0; y < result.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x) {
-      if (line[x] == background) line[x] = qRgba(0, 0, 0, 0);
-    }
-  }
-  return result;
 }
 
 }  // namespace platform

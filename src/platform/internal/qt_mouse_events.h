@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turning Qt's mouse events into the layer's buttons and shift states; for the platform's own
-// sources only, like qt_bridge.h.
+// Turning Qt's mouse events into the layer's buttons and shift states.
 
 #include <QMouseEvent>
 #include <optional>
