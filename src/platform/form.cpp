@@ -102,6 +102,22 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
   TForm& Form() const { return form_; }
 
+  // Shrinks or grows the window, frame included, to the largest zoom up to 1 at which it fits
+  // the screen's free area, and moves it inside.
+  void FitInto(const QScreen& screen, const QRect& frame) {
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const std::optional<ScreenPlacement> placement =
+        FitInside(screen.availableGeometry(), frame, margins,
+                  QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
+    if (placement) {
+      form_.SetZoom(placement->zoom);
+      move(placement->frameCorner);
+    }
+    form_.RescaleControls();
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != watchedWindow_) return false;
@@ -255,7 +271,7 @@ void TForm::Show() {
     view_->raise();
     view_->activateWindow();
   } else if (view_->frameGeometry() == view_->geometry()) {
-    FitToScreen(/*framed=*/false);
+    FitBeforeFramed();
   }
   view_->show();
 }
@@ -293,20 +309,16 @@ void TForm::ApplyFrame() {
   if (shown && !view_->isVisible()) view_->show();
 }
 
-void TForm::FitToScreen(bool framed) {
+void TForm::FitToScreen() {
+  view_->FitInto(*view_->screen(), CurrentFrame(*view_));
+}
+
+// Before its first show a window has neither a frame nor, as far as Qt knows, a screen of its
+// own: the screen is the one under its corner.
+void TForm::FitBeforeFramed() {
   const QRect client = view_->geometry();
-  const QRect frame = framed ? CurrentFrame(*view_) : client.marginsAdded(AssumedFrame);
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
-  const QScreen* screen = framed ? nullptr : QGuiApplication::screenAt(client.topLeft());
-  if (screen == nullptr) screen = view_->screen();
-  const std::optional<ScreenPlacement> placement = FitInside(
-      screen->availableGeometry(), frame, margins, QSize(clientWidth_, clientHeight_), zoom_);
-  if (placement) {
-    SetZoom(placement->zoom);
-    view_->move(placement->frameCorner);
-  }
-  RescaleControls();
+  const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
+  view_->FitInto(screen ? *screen : *view_->screen(), client.marginsAdded(AssumedFrame));
 }
 
 void TForm::SetZoom(double zoom) {
