@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "build_settings.h"
 #include "command_line/output.h"
 
 namespace command_line {
 
 const char* Version() {
-  return TERLINO_VERSION;
+  return settings::Version;
 }
 
 int WriteVersion(std::string_view program) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
+
 namespace {
 
 struct Outcome {
@@ -137,7 +139,7 @@ TEST(Analyser, HelpSaysWhatTheNumbersOfTheValuesCount) {
 TEST(Analyser, VersionIsTheProjectVersion) {
   const Outcome run = Analyse({"--version"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "terlino-analyse " TERLINO_VERSION "\n");
+  EXPECT_EQ(run.out, std::string("terlino-analyse ") + settings::Version + "\n");
 }
 
 TEST(Analyser, LineShowsBestPlayToTheCompletedLine) {

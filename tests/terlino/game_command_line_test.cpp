@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
 #include "run_process.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(GameCommandLine, HelpAndVersionPrintAndSucceed) {
     EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
   const auto version = RunGame({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "terlino " TERLINO_VERSION "\n");
+  EXPECT_EQ(version.out, std::string("terlino ") + settings::Version + "\n");
 }
 
 TEST(GameCommandLine, ReportsLostHelpInOneLineWithStatusOne) {
