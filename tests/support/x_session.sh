@@ -45,6 +45,17 @@ start_x_server() {
   unset WAYLAND_DISPLAY
 }
 
+# Starts openbox and waits until it has taken the screen.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  x_manager=$!
+  for _ in $(seq 100); do
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]] && return
+    sleep 0.1
+  done
+  fail "no window manager within 10 seconds"
+}
+
 # Polls for the game's window for up to the seconds given and puts its id in $window; says why
 # and returns 1 when none shows, sooner when the game in $game_pid has ended.
 # usage: find_window SECONDS
