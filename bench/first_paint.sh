@@ -7,20 +7,11 @@
 set -euo pipefail
 build=${1:-build}
 shift || true
-scratch=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
-server=
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+if [ -d /dev/shm ]; then scratch_parent=/dev/shm; fi
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/x_session.sh"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 3840x2160x24 -fbdir "$scratch" \
-  3>"$scratch/number" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/number")"
-unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS
+start_x_server 3840x2160x24 -fbdir "$scratch"
+unset QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=xcb
 
 "$build/bench/first_paint_bench" --screen "$scratch/Xvfb_screen0" --game "$build/terlino" \

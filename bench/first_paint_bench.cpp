@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "cell_place.h"
+
 extern char** environ;
 
 namespace {
@@ -39,9 +41,11 @@ constexpr std::uint32_t BoardGrey = 0x808080;
 constexpr std::uint32_t MarkRed = 0xFF0000;
 // Where the window opens and, in its client area, a pixel of the board that the first paint
 // makes grey, and the centre cell's square.
-constexpr int WindowLeft = 280, WindowTop = 122;
+constexpr int WindowLeft = game::WindowLeft, WindowTop = game::WindowTop;
 constexpr int BoardX = 40, BoardY = 608;
-constexpr int CellLeft = 16 + 359, CellTop = 8 + 290, CellSize = 61;
+const platform::TRect CentreCell = testing_support::CellInClient(14);
+const int CellLeft = CentreCell.Left, CellTop = CentreCell.Top;
+const int CellSize = CentreCell.Right - CentreCell.Left;
 constexpr auto GiveUp = 10s;
 constexpr auto Settle = 500ms;
 

@@ -53,7 +53,7 @@ void TForm1::DescribeWindow() {
   SetBorderStyle(platform::bsSingle);
   SetBorderIcons({platform::biSystemMenu, platform::biMinimize});
   SetClientSize(751, 779);
-  SetPosition(280, 122);
+  SetPosition(WindowLeft, WindowTop);
   SetColor(platform::clBtnFace);
   SetFont({"Arial", -13, platform::clWindowText});
   SetKeyPreview(true);
@@ -66,7 +66,7 @@ void TForm1::DescribeWindow() {
 // In creation order, which is also the stacking order from the bottom up.
 void TForm1::DescribeControls() {
   PaintBox1 = new platform::TPaintBox(this);
-  PaintBox1->SetBounds(16, 8, 721, 713);
+  PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
   backBtn = PictureButton(this, 552, 624, DrawTakeBackPicture, "zet terug");
   Image2 = PictureButton(this, 24, 24, DrawLogoPicture, "naar website");
   Image2->SetTransparent(true);

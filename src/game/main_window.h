@@ -24,6 +24,11 @@ namespace game {
 
 inline constexpr const char* MakerWebsite = settings::Website;
 
+// Where the window opens, and the board's paint box in its client area: named, because the tests
+// and the benchmark that aim at cells from outside the window take them from here.
+inline constexpr int WindowLeft = 280, WindowTop = 122;
+inline constexpr int BoardLeft = 16, BoardTop = 8;
+
 class TForm1 : public platform::TForm {
  public:
   TForm1();

@@ -176,7 +176,8 @@ TEST_F(StartedWindowTest, AClickWithoutMovingAfterTheReplyPlacesTheMark) {
 // wait there before the window appears.
 TEST_F(StartedWindowTest, AClickWithoutMovingOnTheWindowThatAppearedAfterTheStartUpMovePlaces) {
   if (!RealPointer()) GTEST_SKIP() << "needs a window system";
-  constexpr QPoint BoardOnScreen(280 + 16, 122 + 8);
+  constexpr QPoint BoardOnScreen(game::WindowLeft + game::BoardLeft,
+                                 game::WindowTop + game::BoardTop);
   RestPointerOn(5, BoardOnScreen);
   Start(1);
   ASSERT_EQ(BoardWidget()->mapToGlobal(QPoint(0, 0)), BoardOnScreen) << "a window manager?";

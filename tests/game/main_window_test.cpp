@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "cell_place.h"
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "game/controller.h"
@@ -80,6 +82,26 @@ TEST_F(MainWindowTest, StartsWithItsWindowControlsAndFirstTurnMessage) {
   EXPECT_TRUE(Form1->Image2->Transparent());
   EXPECT_EQ(Form1->msgtext->BorderStyle(), platform::sbsSunken);
   EXPECT_EQ(Form1->msgtext->Font().Height, -21);
+}
+
+// The checks and the benchmark that drive the window from outside aim at cells by their place in
+// the client area: it must be where the real window has them, to the pixel.
+TEST_F(MainWindowTest, EveryCellsPlaceInTheClientAreaIsWhereTheWindowHasIt) {
+  QWidget* client = WidgetOf(*Form1);
+  for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+    const platform::TRect r = testing_support::CellInClient(static_cast<engine::CellIndex>(cell));
+    const testing_support::Point centre = testing_support::Centre(r);
+    // The filled area's first and last pixels: a place off by one misses one of them.
+    for (const QPoint p : {QPoint(r.Left + 1, r.Top + 1), QPoint(r.Right - 1, r.Bottom - 1),
+                           QPoint(centre.x, centre.y)}) {
+      EXPECT_EQ(client->childAt(p), BoardWidget()) << "cell " << cell;
+      const QPoint inBox = BoardWidget()->mapFrom(client, p);
+      EXPECT_EQ(game::CellAtPoint(static_cast<std::uint16_t>(inBox.x()),
+                                  static_cast<std::uint16_t>(inBox.y())),
+                cell)
+          << "cell " << cell << " at " << p.x() << "," << p.y();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ButtonPicturesCarryTheBevelAndTheLogoNone) {

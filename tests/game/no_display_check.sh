@@ -6,13 +6,7 @@
 # usage: no_display_check.sh GAME CASE
 set -euo pipefail
 game=$1
-scratch=$(mktemp -d)
-server=
-cleanup() {
-  [ -z "$server" ] || kill "$server"
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 case $2 in
   nothing) run=() want="xcb could not start (DISPLAY unset)" ;;
@@ -20,10 +14,8 @@ case $2 in
   unreachable-server) run=(DISPLAY=localhost:99) want="DISPLAY=localhost:99" ;;
   missing-screen)
     # A running server that has screen 0 only.
-    Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/number" 2>/dev/null &
-    server=$!
-    for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-    run=(DISPLAY=":$(cat "$scratch/number").7") want="DISPLAY=:$(cat "$scratch/number").7" ;;
+    start_x_server 1280x1024x24
+    run=(DISPLAY="$x_display.7") want="DISPLAY=$x_display.7" ;;
   wayland-without-compositor)
     run=(QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$scratch") want="wayland" ;;
   stale-wayland-socket)

@@ -4,18 +4,8 @@
 # window tests that need a real pointer.
 # usage: on_own_x_server.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-scratch=$(mktemp -d)
-server=
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$scratch/number" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/number")"
-unset WAYLAND_DISPLAY
+start_x_server 1280x1024x24 -noreset
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -11,18 +11,10 @@
 #             window has settled: the window shrinks again to leave room for that frame.
 #   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
 #             mark can be placed, the analysis writes on the board and no text is below 9 pixels.
-# usage: screen_scale_check.sh GAME COMPARE CASE
+# usage: screen_scale_check.sh GAME COMPARE CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
-game=$1 compare=$2 case=$3
-scratch=$(mktemp -d)
-server= manager= running=
-cleanup() {
-  [ -z "$running" ] || kill "$running" 2>/dev/null || true
-  [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+game=$1 compare=$2 cells=$3 case=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 fail() {
   echo "$case: $*" >&2
   exit 1
@@ -31,56 +23,42 @@ fail() {
 screen=3840x2160
 [[ $case == *x* ]] && screen=$case
 [ "$case" = late-frame ] && screen=1280x720
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$scratch/number" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/number")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+start_x_server "${screen}x24" -noreset
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 if [ "$case" = late-frame ]; then
   # The window manager is played by this script: it says it tells frame extents, and tells them.
   xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
 else
-  openbox >/dev/null 2>&1 &
-  manager=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  start_window_manager
 fi
 # A desktop's window manager has long finished starting when the game opens.
 sleep 1
 
-window=
 game_arguments=()
 # Starts the game with the environment given and waits for its window and first paint.
 start() {
   env "$@" "$game" "${game_arguments[@]}" 2>/dev/null &
-  running=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Terlino \(3D\)$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no window with $*"
+  game_pid=$!
+  find_window 60 || fail "no window with $*"
   sleep 1
 }
 stop() {
-  kill "$running" 2>/dev/null || true
-  wait "$running" 2>/dev/null || true
-  running=
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
 }
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-shot() { import -window "$window" "$scratch/$1.png"; }
-# The colours in a rectangle of the client area: WxH+X+Y.
-colours_in() { import -window "$window" png:- | convert - -crop "$1" -format %c histogram:info:-; }
+shot() { screenshot "$window" "$scratch/$1.png"; }
 
-# The centre cell of the board: paint box at (16, 8), cell 14 from (359, 290) to (420, 351).
-cell_left=$((16 + 359)) cell_top=$((8 + 290)) cell_size=61
+# The centre cell of the board, in client pixels at 100 %.
+find_cell 14
+cell_size=$((cell_right - cell_left))
 # Clicks the centre cell's centre at the given scale, in client pixels.
 click_centre_cell() {
   local x y
-  x=$(awk -v s="$1" -v c=$((cell_left + 30)) 'BEGIN {print int(c * s)}')
-  y=$(awk -v s="$1" -v c=$((cell_top + 30)) 'BEGIN {print int(c * s)}')
-  xdotool mousemove --window "$window" "$x" "$y" sleep 0.2 \
-    mousemove --window "$window" $((x + 1)) "$y" sleep 0.2 click 1 sleep 0.5
+  x=$(awk -v s="$1" -v c="$cell_x" 'BEGIN {print int(c * s)}')
+  y=$(awk -v s="$1" -v c="$cell_y" 'BEGIN {print int(c * s)}')
+  click_at --window "$window" "$x" "$y"
 }
 centre_cell_crop() {
   awk -v s="$1" -v l=$cell_left -v t=$cell_top -v n=$cell_size \
@@ -97,7 +75,7 @@ board_and_mark_at() {
   shot scaled
   "$compare" "$1" "$scratch/scaled.png" "$scratch/plain.png" "$2" $board_rows || fail "$3"
   click_centre_cell "$2"
-  [[ $(colours_in "$(centre_cell_crop "$2")") == *"#FF0000"* ]] || fail "$4"
+  (($(count_colour "$window" "$(centre_cell_crop "$2")" "#FF0000") > 0)) || fail "$4"
 }
 
 case $case in
@@ -155,20 +133,23 @@ case $case in
       y + height + bottom <= ${screen#*x})) || fail "the frame leaves the screen: $size at $x, $y"
     zoom=$(awk -v w="$width" 'BEGIN {print w / 751}')
     click_centre_cell "$zoom"
-    [[ $(colours_in "$(centre_cell_crop "$zoom")") == *"#FF0000"* ]] || fail "no mark placed"
+    (($(count_colour "$window" "$(centre_cell_crop "$zoom")" "#FF0000") > 0)) ||
+      fail "no mark placed"
     board=$(awk -v s="$zoom" 'BEGIN {printf "%dx%d+%d+%d", 700 * s, 600 * s, 20 * s, 20 * s}')
-    [[ $(colours_in "$board") != *"#0000FF"* ]] || fail "blue on the board before the analysis"
+    (($(count_colour "$window" "$board" "#0000FF") == 0)) ||
+      fail "blue on the board before the analysis"
     # The analyse button at (656, 624), 64 pixels wide.
     xdotool mousemove --window "$window" "$(awk -v s="$zoom" 'BEGIN {print int(680 * s)}')" \
       "$(awk -v s="$zoom" 'BEGIN {print int(650 * s)}')" sleep 0.2 click 1 sleep 3
-    [[ $(colours_in "$board") == *"#0000FF"* ]] || fail "the analysis wrote nothing on the board"
+    (($(count_colour "$window" "$board" "#0000FF") > 0)) ||
+      fail "the analysis wrote nothing on the board"
     # No text falls below 9 device pixels: the ink of the analysis text in the cell left of the
     # centre, and of the status line ("X  aan zet"), both blue, is at least 9 rows high.
     for text in "300 292 45 30" "16 740 300 35"; do
       read -r left top width height <<<"$text"
       area=$(awk -v s="$zoom" -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
         'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, l * s, t * s}')
-      rows=$(import -window "$window" png:- | convert - -crop "$area" +repage -fuzz 35% \
+      rows=$(screenshot "$window" png:- | convert - -crop "$area" +repage -fuzz 35% \
         -fill white +opaque "#0000FF" -trim -format %h info:)
       ((rows >= 9)) || fail "text $rows device pixels high at $area"
     done

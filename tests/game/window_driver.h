@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "cell_place.h"
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "game/controller.h"
@@ -52,8 +53,9 @@ inline void PressOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton,
 
 // The centre of a cell's filled area, in paint-box pixels.
 inline QPoint CellCentre(int cell) {
-  const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
-  return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  const testing_support::Point centre =
+      testing_support::Centre(game::CellRect(static_cast<engine::CellIndex>(cell)));
+  return {centre.x, centre.y};
 }
 
 // A user's move: the mouse goes to the cell, then presses.

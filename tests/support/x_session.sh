@@ -1,0 +1,133 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the checks that run the game on an X server, for what they share: the server, a
+# window manager, the game's window, a person's click, screenshots and a colour's pixels in them.
+# Whatever way the script ends, the game, the window manager and the server it started are ended
+# and $scratch is removed, so that no failed check leaves a server running.
+# Before sourcing, a script may set scratch_parent to the folder that is to hold $scratch.
+
+scratch=$(mktemp -d -p "${scratch_parent:-${TMPDIR:-/tmp}}")
+game_pid= x_manager= x_server= x_display= window=
+x_session_end() {
+  local pid
+  for pid in $game_pid $x_manager $x_server; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap x_session_end EXIT
+# An interrupt or a termination ends the script through its exit, and so through the cleanup.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A script may define its own, for instance to name its case.
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH) and the options given, waits
+# until it takes connections, and points DISPLAY at it; its name is in $x_display.
+# usage: start_x_server SIZE [XVFB_OPTION...]
+start_x_server() {
+  local size=$1 number=$scratch/x_display
+  shift
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$size" "$@" 3>"$number" 2>/dev/null &
+  x_server=$!
+  for _ in $(seq 100); do
+    [ -s "$number" ] || ! kill -0 "$x_server" 2>/dev/null && break
+    sleep 0.1
+  done
+  [ -s "$number" ] || fail "no X server started within 10 seconds (Xvfb -screen 0 $size $*)"
+  x_display=:$(cat "$number")
+  export DISPLAY=$x_display
+  # Qt takes a Wayland compositor first where one is named.
+  unset WAYLAND_DISPLAY
+}
+
+# Starts openbox and waits until it has taken the screen.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  x_manager=$!
+  for _ in $(seq 100); do
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]] && return
+    sleep 0.1
+  done
+  fail "no window manager within 10 seconds"
+}
+
+# Polls for the game's window for up to the seconds given and puts its id in $window; says why
+# and returns 1 when none shows, sooner when the game in $game_pid has ended.
+# usage: find_window SECONDS
+find_window() {
+  window=
+  local try
+  for ((try = 0; try < $1 * 5; ++try)); do
+    window=$(xdotool search --onlyvisible --name '^Terlino \(3D\)$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && return 0
+    if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+      echo "the game ended before its window showed" >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+  echo "no window within $1 seconds" >&2
+  return 1
+}
+
+# Waits up to ten seconds for the game in $game_pid to end after what is named, and puts its exit
+# status in $status; fails, saying so, when it still runs.
+# usage: await_game_end WHAT
+await_game_end() {
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fail "the game still ran 10 seconds after $1"
+  fi
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+}
+
+# Puts where a cell lies in cell_left, cell_top, cell_right and cell_bottom (the last two just
+# outside its filled area), the area as WxH+X+Y in cell_area and its centre in cell_x and cell_y:
+# in client pixels, or with --screen in screen pixels where the window shows without a window
+# manager. The game's own geometry gives them, through the program in $cells.
+# usage: find_cell [--screen] CELL
+find_cell() {
+  local place
+  place=$("$cells" "$@") || fail "no place for cell ${*: -1}"
+  read -r cell_left cell_top cell_right cell_bottom cell_x cell_y <<<"$place"
+  cell_area=$((cell_right - cell_left))x$((cell_bottom - cell_top))+$cell_left+$cell_top
+}
+
+# A person's click: the pointer comes to the point, moves on by a pixel as a hand does, then
+# presses. On the screen, or with --window ID in that window's client area.
+# usage: click_at [--window ID] X Y
+click_at() {
+  local on=()
+  if [ "$1" = --window ]; then
+    on=(--window "$2")
+    shift 2
+  fi
+  xdotool mousemove "${on[@]}" "$1" "$2" sleep 0.2 mousemove "${on[@]}" $(($1 + 1)) "$2" \
+    sleep 0.2 click 1 sleep 0.5
+}
+
+# Writes a screenshot of a window, or of the whole screen for root, to the file given (png:- for
+# standard output).
+# usage: screenshot WINDOW FILE
+screenshot() {
+  import -window "$1" "$2"
+}
+
+# Prints how many pixels of the colour (#RRGGBB) a fresh screenshot of a window, or of the whole
+# screen for root, holds in the rectangle given.
+# usage: count_colour WINDOW WxH+X+Y COLOUR
+count_colour() {
+  screenshot "$1" png:- | convert - -crop "$2" +repage -format %c histogram:info:- |
+    awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
+      END { print n + 0 }'
+}
