@@ -2,11 +2,12 @@
 // The game's first paint and first mark at 100 % and at 200 %, timed from outside the whole
 // process on an X server that keeps its screen in a file (Xvfb -fbdir): from starting the
 // process to the board's first pixel on the screen, and from the press of the button on the
-// centre cell, sent through the X server's test extension, to the mark's first pixel. An empty
-// window of the same size is timed beside them: the window system's and Qt's share, which grows
-// with the pixels whatever a program draws. first_paint.sh starts the server and runs this with
-// interleaved repetitions. usage: first_paint_bench --screen FILE --game PATH --bare PATH
-// [benchmark options]
+// centre cell, sent through the X server's test extension, to the mark's first pixel. The least
+// Qt Widgets program that paints such a window and marks a press is timed beside it: the window
+// system's and Qt's share, which grows with the pixels whatever a program draws. Further
+// programs, such as an earlier build of the game, are timed alike. first_paint.sh starts the
+// server and runs this with interleaved repetitions.
+// usage: first_paint_bench --screen FILE --program NAME=PATH... [benchmark options]
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -100,7 +101,8 @@ class ScreenFile {
 };
 
 struct Setting {
-  std::string screen, game, bare;
+  std::string screen;
+  std::vector<std::pair<std::string, std::string>> programs;  // name, path
 };
 Setting TheSetting;
 
@@ -223,7 +225,7 @@ void FirstPaint(benchmark::State& state, const std::string* program, int scale) 
   }
 }
 
-void FirstMark(benchmark::State& state, int scale) {
+void FirstMark(benchmark::State& state, const std::string* program, int scale) {
   const ScreenFile screen(TheSetting.screen);
   Pointer& pointer = ThePointer();
   if (!screen.Open() || !pointer.Open()) return Fail(state, "no screen file or display");
@@ -232,7 +234,7 @@ void FirstMark(benchmark::State& state, int scale) {
   for (auto _ : state) {
     pid_t child = -1;
     double seconds = 0;
-    if (!StartAndTime(state, screen, pointer, TheSetting.game, scale, child, seconds)) break;
+    if (!StartAndTime(state, screen, pointer, *program, scale, child, seconds)) break;
     // As a player's hand does, the pointer moves onto the cell before it clicks.
     std::this_thread::sleep_for(Settle);
     pointer.MoveTo(left + size / 2 + 1, top + size / 2);
@@ -256,44 +258,44 @@ bool ReadOptions(int& argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    std::string* value = option == "--screen" ? &TheSetting.screen
-                         : option == "--game" ? &TheSetting.game
-                         : option == "--bare" ? &TheSetting.bare
-                                              : nullptr;
-    if (value && i + 1 < argc) {
-      *value = argv[++i];
+    if (option == "--screen" && i + 1 < argc) {
+      TheSetting.screen = argv[++i];
+    } else if (option == "--program" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      const std::size_t equals = value.find('=');
+      if (equals == std::string::npos || equals == 0) return false;
+      TheSetting.programs.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else {
       argv[kept++] = argv[i];
     }
   }
   argc = kept;
-  return !TheSetting.screen.empty() && !TheSetting.game.empty() && !TheSetting.bare.empty();
+  return !TheSetting.screen.empty() && !TheSetting.programs.empty();
+}
+
+void Register(const std::string& name, void (*measure)(benchmark::State&, const std::string*, int),
+              const std::string* program, int scale) {
+  constexpr int Repetitions = 12;
+  benchmark::RegisterBenchmark(name.c_str(), measure, program, scale)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(Repetitions)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!ReadOptions(argc, argv)) {
-    std::fprintf(stderr, "usage: first_paint_bench --screen FILE --game PATH --bare PATH\n");
+    std::fprintf(stderr, "usage: first_paint_bench --screen FILE --program NAME=PATH...\n");
     return 2;
   }
-  constexpr int Repetitions = 12;
   for (int scale : {100, 200}) {
     const std::string percent = std::to_string(scale);
-    for (const auto& [name, program] :
-         {std::pair{"game", &TheSetting.game}, std::pair{"bare", &TheSetting.bare}}) {
-      benchmark::RegisterBenchmark(("FirstPaint/" + std::string(name) + "/" + percent).c_str(),
-                                   FirstPaint, program, scale)
-          ->UseManualTime()
-          ->Iterations(1)
-          ->Repetitions(Repetitions)
-          ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, path] : TheSetting.programs) {
+      Register("FirstPaint/" + name + "/" + percent, FirstPaint, &path, scale);
+      Register("FirstMark/" + name + "/" + percent, FirstMark, &path, scale);
     }
-    benchmark::RegisterBenchmark(("FirstMark/game/" + percent).c_str(), FirstMark, scale)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(Repetitions)
-        ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
