@@ -13,7 +13,6 @@ namespace {
 
 using engine::Board;
 using engine::MoveCount;
-using engine::PlyStack;
 
 ControllerSinks Sinks;
 GameSetup Setup;
@@ -130,12 +129,8 @@ void TakeBack() {
   UnframeComputerMark();
   HideGrade();
   HideBestMoves();
-  for (int i = 0; i < marks; ++i) {
-    const engine::CellIndex cell = PlyStack[MoveCount].cell;
-    Board[cell] = engine::Empty;
-    DrawCell(cell, BoardBackground);
-    --MoveCount;
-  }
+  for (int i = 0; i < marks; ++i)
+    DrawCell(engine::TakeBackMove(), BoardBackground);
   ShowTurnMessage();
   GameState = AwaitingMove;
 }
