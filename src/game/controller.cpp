@@ -217,7 +217,7 @@ void ReplyDue() {
   PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
 }
 
-void ExecuteCommand(std::uint8_t command) {
+void ExecuteCommand(GameCommand command) {
   if (command >= std::size(DispatchTable)) return;
   const Dispatch& entry = DispatchTable[command];
   if (entry.operation == nullptr || !entry.accepted[GameState]) return;

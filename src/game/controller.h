@@ -25,6 +25,8 @@ enum TGameState : std::uint8_t {
                       // ignored
 };
 
+// The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
+// command is ignored like a command the state refuses.
 enum GameCommand : std::uint8_t { PlaceMark = 0, Analyse = 2, NewGame = 3, TakeBack = 4 };
 
 // The pause between the person's mark and the computer's reply, so that one sees both.
@@ -78,7 +80,7 @@ bool StartLineStands();
 void ReplyDue();
 
 // The one entry for commands; a command the state does not accept has no effect whatever.
-void ExecuteCommand(std::uint8_t command);
+void ExecuteCommand(GameCommand command);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
 // The mouse is over cell (0 for none) while a move is awaited: on entering another cell the
