@@ -118,7 +118,7 @@ namespace operation {
 
 void PlaceMark() {
   if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
-  PlaceMarkOn(HoverCell);
+  PlaceMarkOn(static_cast<engine::CellIndex>(HoverCell));
 }
 
 void TakeBack() {
