@@ -130,7 +130,7 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
 }
 
 void DrawGradeSign(const TRect& r) {
-  const char* sign = GradeSign[static_cast<int>(coach_state::Grade)];
+  const char* sign = engine::VerdictSign[static_cast<int>(coach_state::Grade)];
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = AnnotationHeight;
   Canvas->Font.Color = platform::clBlack;

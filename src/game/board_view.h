@@ -79,8 +79,6 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
 
-// The signs of the grades: a best move, a slower win or faster loss, a won game given away.
-inline constexpr const char* GradeSign[] = {"!", "?!", "?"};  // by engine::Verdict
 // Shows the grade of the mark on review.cell; after a weaker move also the best value, on the
 // free cells that had it, in the colour of the player who moved.
 void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, engine::Player mover);
