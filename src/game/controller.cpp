@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/analysis.h"
+#include "engine/best_play.h"
 #include "game/board_view.h"
+#include "game/grade.h"
 #include "game/players.h"
 
 namespace game {
@@ -56,18 +58,49 @@ void EvaluateRestingPointer() {
   if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
+// A person's mark against the best move in the position before it, so it is graded before it is
+// played. After a weaker move the grade carries where the best move stood.
+Grade GradeMark(engine::CellIndex cell) {
+  const engine::MoveValues values = engine::ValueMoves();
+  const engine::MoveReview review = engine::ReviewMove(cell, values);
+  Grade grade{cell, engine::Judge(review)};
+  grade.mover = engine::PlayerToMove();
+  if (grade.verdict != engine::Verdict::Best) {
+    grade.betterCells = values.bestCells;
+    grade.betterValue = review.best;
+  }
+  return grade;
+}
+
+// How long the coach's grade stays on the board, all decided here. A graded mark's grade stays
+// until the next graded mark replaces it, through the computer's reply; its better cells go with
+// any next mark, since they belong to the position before it. The analysis takes the better
+// cells away, as it writes on the free cells itself; take-back and a new game the whole grade.
+void GradeAfterMark(const std::optional<Grade>& grade) {
+  if (!grade) {
+    HideBestMoves();
+    return;
+  }
+  HideGrade();
+  ShowGrade(*grade);
+}
+void GradeAfterAnalysis() {
+  HideBestMoves();
+}
+void GradeAfterTakeBack() {
+  HideGrade();
+}
+void GradeAfterNewGame() {
+  HideGrade();
+}
+
 // The mark of the player to move on an empty cell, then the win or the next turn; the
 // computer's turn starts the pace timer.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
   const bool byComputer = ComputerToMove();
-  const bool graded = Setup.coach && !byComputer;
-  engine::MoveValues values{};
-  engine::MoveReview review{};
-  if (graded) {
-    values = engine::ValueMoves();
-    review = engine::ReviewMove(cell, values);
-  }
+  std::optional<Grade> grade;
+  if (Setup.coach && !byComputer) grade = GradeMark(cell);
   const engine::Player player = engine::PlayMove(cell);
   // The computer's mark stays framed until the person's next mark, so that one finds it.
   if (byComputer)
@@ -75,11 +108,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   else
     UnframeComputerMark();
   DrawCell(cell, BoardBackground);
-  // A person's grade stays until their next mark; the best moves belonged to the position before.
-  if (graded)
-    ShowGrade(review, values.bestCells, player);
-  else
-    HideBestMoves();
+  GradeAfterMark(grade);
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
   std::string text;
@@ -127,8 +156,7 @@ void TakeBack() {
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
   UnframeComputerMark();
-  HideGrade();
-  HideBestMoves();
+  GradeAfterTakeBack();
   for (int i = 0; i < marks; ++i)
     DrawCell(engine::TakeBackMove(), BoardBackground);
   ShowTurnMessage();
@@ -138,8 +166,7 @@ void TakeBack() {
 void NewGame() {
   GameState = Resetting;
   UnframeComputerMark();
-  HideGrade();
-  HideBestMoves();
+  GradeAfterNewGame();
   engine::ResetBoard();
   DrawAllCells();
   GameState = AwaitingMove;
@@ -151,7 +178,7 @@ void NewGame() {
 
 void Analyse() {
   GameState = Analysing;
-  HideBestMoves();
+  GradeAfterAnalysis();
   SetStatusText(AnalysingText, platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
