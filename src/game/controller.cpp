@@ -94,15 +94,9 @@ void GradeAfterNewGame() {
   HideGrade();
 }
 
-// The mark of the player to move on an empty cell, then the win or the next turn; the
-// computer's turn starts the pace timer.
-void PlaceMarkOn(engine::CellIndex cell) {
-  ClearAnnotations();
-  const bool byComputer = ComputerToMove();
-  std::optional<Grade> grade;
-  if (Setup.coach && !byComputer) grade = GradeMark(cell);
-  const engine::Player player = engine::PlayMove(cell);
-  // The computer's mark stays framed until the person's next mark, so that one finds it.
+// The mark on the board: the computer's framed, so that one finds it, until the person's next
+// mark; then the grade, and the pointer counts as over no cell until it moves.
+void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade>& grade) {
   if (byComputer)
     FrameComputerMark(cell);
   else
@@ -111,27 +105,43 @@ void PlaceMarkOn(engine::CellIndex cell) {
   GradeAfterMark(grade);
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
-  std::string text;
+}
+
+// Whether the mark ended the game, on a completed line or a full cube; the status line then says
+// how.
+bool EndsGame(engine::Player player) {
   engine::LineRecord line{};
-  if (engine::FindCompletedLine(line, player)) {
-    text = WinnerText(player);
-    ShowWinningLine(line);
-    GameState = GameOver;
-  }
-  if (MoveCount == engine::CellTotal) {
-    text += FullCubeText;
-    GameState = GameOver;
-  }
-  if (GameState != AwaitingMove) {
-    SetStatusText(text, platform::clBlack);
-    return;
-  }
+  const bool won = engine::FindCompletedLine(line, player);
+  const bool full = MoveCount == engine::CellTotal;
+  if (!won && !full) return false;
+  if (won) ShowWinningLine(line);
+  GameState = GameOver;
+  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : ""),
+                platform::clBlack);
+  return true;
+}
+
+// The computer's turn waits for the pace timer. A person's turn is announced; after the
+// computer's mark, where the person's pointer rests counts as a mouse move there.
+void NextTurn(bool afterComputer) {
   if (ComputerToMove()) {
     AwaitReply();
     return;
   }
   ShowTurnMessage();
-  if (byComputer) EvaluateRestingPointer();
+  if (afterComputer) EvaluateRestingPointer();
+}
+
+// The mark of the player to move on an empty cell. A person's mark is graded against the
+// position before it, when the coach is on.
+void PlaceMarkOn(engine::CellIndex cell) {
+  ClearAnnotations();
+  const bool byComputer = ComputerToMove();
+  std::optional<Grade> grade;
+  if (Setup.coach && !byComputer) grade = GradeMark(cell);
+  const engine::Player player = engine::PlayMove(cell);
+  ShowMark(cell, byComputer, grade);
+  if (!EndsGame(player)) NextTurn(byComputer);
 }
 
 // Back to the person's previous turn: a mark of the computer goes together with the person's
