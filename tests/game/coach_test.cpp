@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/best_play.h"
@@ -14,6 +15,7 @@
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
+#include "reference_review.h"
 
 namespace game {
 namespace {
@@ -123,15 +125,15 @@ TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) 
   EXPECT_EQ(coach_state::Shown.cell, 0);
 }
 
-// The live grades and the review of the finished game never disagree: a person playing at
-// random against the computer, twenty seeded games.
-TEST_F(CoachTest, AgreesWithTheReviewOfTheWholeGame) {
-  int graded = 0;
+// The live grades against the straightforward search of the position before each mark: a person
+// playing at random against the computer, twenty seeded games. The verdict of each mark, and after
+// a weaker one the cells of the best move with its value, in the mover's colour.
+TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
+  int graded = 0, weaker = 0;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     const engine::Player computer = seed % 2 ? 2 : 1;
     Start(computer, true, seed);
     std::mt19937 person(seed);
-    std::vector<Verdict> live(engine::CellTotal + 1);
     while (GameState != GameOver) {
       if (GameState == AwaitingReply) {
         ReplyDue();
@@ -140,20 +142,30 @@ TEST_F(CoachTest, AgreesWithTheReviewOfTheWholeGame) {
       std::vector<int> free;
       for (int cell = 1; cell <= engine::CellTotal; ++cell)
         if (engine::Board[cell] == engine::Empty) free.push_back(cell);
-      const int cell = free[person() % free.size()];
+      const auto cell = static_cast<engine::CellIndex>(free[person() % free.size()]);
+      const engine::Player mover = engine::PlayerToMove();
+      const testing_support::ReferenceReview want = testing_support::ReviewByReference(cell);
+      const Verdict verdict = engine::Judge({cell, want.played, want.best});
+      const std::string where =
+          "seed " + std::to_string(seed) + ", move " + std::to_string(engine::MoveCount + 1);
       Play({cell});
-      ASSERT_EQ(coach_state::Shown.cell, cell);
-      live[engine::MoveCount] = coach_state::Shown.verdict;
+      const Grade& shown = coach_state::Shown;
+      ASSERT_EQ(shown.cell, cell) << where;
+      EXPECT_EQ(shown.verdict, verdict) << where;
       ++graded;
-    }
-    const engine::GameReview review = engine::ReviewGame();
-    for (int move = 1; move <= review.length; ++move) {
-      if (engine::PlayerOfLevel(move) == computer) continue;
-      EXPECT_EQ(live[move], engine::Judge(review.moves[move - 1]))
-          << "seed " << seed << ", move " << move;
+      if (verdict == Verdict::Best) {
+        EXPECT_EQ(shown.betterCells, 0u) << where;
+        continue;
+      }
+      ++weaker;
+      EXPECT_EQ(shown.betterCells, want.bestCells) << where;
+      EXPECT_EQ(int{shown.betterValue}, int{want.best}) << where;
+      EXPECT_EQ(shown.mover, mover) << where;
     }
   }
   EXPECT_GE(graded, 20 * 2) << "a game lasts five marks at least, two of them the person's";
+  EXPECT_GT(weaker, 0);
+  EXPECT_GT(graded - weaker, 0);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // coach's grades to values that the engine's own search did not make.
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <map>
 
 #include "engine/board.h"
 #include "engine/cell_bits.h"
@@ -21,17 +23,30 @@ struct ReferenceReview {
 
 namespace reference_detail {
 
-inline engine::MoveValue Reported[engine::CellTotal + 1];
+using Board = std::array<engine::CellContent, engine::CellTotal + 1>;
+using Values = std::array<engine::MoveValue, engine::CellTotal + 1>;  // 0 for a cell not valued
+
+inline Values Reported;
 
 inline void Record(engine::CellIndex cell, engine::MoveValue value) {
   Reported[cell] = value;
 }
 
-// The search's values of the mover's moves into Reported; returns the highest.
+// The search's values of the mover's moves into Reported; returns the highest. The search is slow
+// and tests meet the same positions again, the empty board above all, so its values are kept by
+// position: the board alone decides them.
 inline engine::MoveValue Search() {
-  std::fill(std::begin(Reported), std::end(Reported), engine::MoveValue{0});
-  literal::AnalysePosition(Record);
-  return *std::max_element(std::begin(Reported), std::end(Reported));
+  static std::map<Board, Values> searched;
+  Board board;
+  std::copy(std::begin(engine::Board), std::end(engine::Board), board.begin());
+  const auto [known, fresh] = searched.try_emplace(board);
+  if (fresh) {
+    Reported.fill(0);
+    literal::AnalysePosition(Record);
+    known->second = Reported;
+  }
+  Reported = known->second;
+  return *std::max_element(Reported.begin(), Reported.end());
 }
 
 }  // namespace reference_detail
