@@ -22,11 +22,6 @@ void CollectReport(CellIndex cell, MoveValue value) {
   if (value == Collected.best) Collected.bestCells |= CellBit(cell);
 }
 
-void TakeBackMove() {
-  Board[PlyStack[MoveCount].cell] = Empty;
-  --MoveCount;
-}
-
 bool BoardFull() {
   return MoveCount == CellTotal;
 }
@@ -78,10 +73,8 @@ GameReview ReviewGame() {
   review.length = MoveCount;
   // The analyses use the levels above MoveCount as their frames, so the game's cells are kept.
   CellIndex cells[CellTotal];
-  for (int i = review.length - 1; i >= 0; --i) {
-    cells[i] = PlyStack[MoveCount].cell;
-    TakeBackMove();
-  }
+  for (int i = review.length - 1; i >= 0; --i)
+    cells[i] = TakeBackMove();
   for (int i = 0; i < review.length; ++i) {
     review.moves[i] = ReviewMove(cells[i], ValueMoves());
     PlayMove(cells[i]);

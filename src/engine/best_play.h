@@ -55,6 +55,11 @@ enum class Verdict {
   Mistake,  // a won position given away
 };
 
+// The sign the coach writes for each verdict, as chess writes them beside a move: a best move, a
+// slower win or faster loss, a won game given away. The game's help and its manual page take the
+// signs from here (the build reads this table); a test holds the README to them.
+inline constexpr const char* VerdictSign[] = {"!", "?!", "?"};  // by Verdict
+
 Verdict Judge(const MoveReview& review);
 
 // A mark of the mover on a free cell of the current position against the best move there, given

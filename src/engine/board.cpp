@@ -43,6 +43,13 @@ Player PlayMove(CellIndex cell) {
   return player;
 }
 
+CellIndex TakeBackMove() {
+  assert(MoveCount > 0);
+  const CellIndex cell = PlyStack[MoveCount--].cell;
+  Board[cell] = Empty;
+  return cell;
+}
+
 bool FindCompletedLine(LineRecord& line, Player player) {
   for (int k = 1; k <= LineCount; ++k) {
     const LineRecord& entry = LineTable[k];

@@ -70,6 +70,11 @@ void ResetBoard();
 // Makes the game's next move: the mover's mark on cell, cell at level MoveCount + 1, MoveCount up.
 // Returns the player who moved.
 Player PlayMove(CellIndex cell);
+// Precondition: MoveCount > 0.
+// Undoes PlayMove: empties the cell of level MoveCount and lowers MoveCount. The level's record
+// stays as it was, so the taken-back move can still be read there until something overwrites it.
+// Returns the cell.
+CellIndex TakeBackMove();
 // True and line filled with the first complete line in table order; false leaves line as it is.
 bool FindCompletedLine(LineRecord& line, Player player);
 

@@ -130,18 +130,18 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
 }
 
 void DrawGradeSign(const TRect& r) {
-  const char* sign = GradeSign[static_cast<int>(coach_state::Grade)];
+  const char* sign = engine::VerdictSign[static_cast<int>(coach_state::Shown.verdict)];
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = AnnotationHeight;
   Canvas->Font.Color = platform::clBlack;
   Canvas->TextOut(r.Right - GradeBoxWidth, r.Top, sign);
 }
 
-void DrawBestValue(const TRect& r) {
+void DrawBetterValue(const TRect& r) {
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = AnnotationHeight;
-  Canvas->Font.Color = PlayerColour(coach_state::BestFor);
-  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::BestValue));
+  Canvas->Font.Color = PlayerColour(coach_state::Shown.mover);
+  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::Shown.betterValue));
 }
 
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
@@ -180,11 +180,11 @@ void DrawCell(CellIndex cell, TColor fill) {
   // During an analysis a repaint must not show the mark the search has put down for a moment.
   const engine::CellContent content = engine::GameContent(cell);
   // The mark goes over the grade's sign, which on the smallest layer may reach it.
-  if (cell == coach_state::GradedCell) DrawGradeSign(r);
+  if (cell == coach_state::Shown.cell) DrawGradeSign(r);
   if (content != engine::Empty) DrawMark(cell, r, content);
   if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  if (content == engine::Empty && (coach_state::BestCells & engine::CellBit(cell)))
-    DrawBestValue(r);
+  if (content == engine::Empty && (coach_state::Shown.betterCells & engine::CellBit(cell)))
+    DrawBetterValue(r);
 }
 
 void DrawAllCells() {
@@ -218,26 +218,20 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   platform::Application->ProcessMessages();
 }
 
-void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, engine::Player mover) {
-  HideGrade();
-  HideBestMoves();
-  coach_state::GradedCell = review.cell;
-  coach_state::Grade = engine::Judge(review);
-  if (coach_state::Grade != engine::Verdict::Best) {
-    coach_state::BestCells = bestCells;
-    coach_state::BestValue = review.best;
-    coach_state::BestFor = mover;
-  }
-  RedrawCells(engine::CellBit(review.cell) | coach_state::BestCells);
+void ShowGrade(const Grade& grade) {
+  assert(grade.cell != 0 && coach_state::Shown.cell == 0 && coach_state::Shown.betterCells == 0);
+  coach_state::Shown = grade;
+  RedrawCells(engine::CellBit(grade.cell) | grade.betterCells);
 }
 
 void HideGrade() {
-  const CellIndex cell = std::exchange(coach_state::GradedCell, 0);
-  if (cell != 0) RedrawCells(engine::CellBit(cell));
+  const Grade shown = std::exchange(coach_state::Shown, Grade{});
+  if (shown.cell != 0) RedrawCells(engine::CellBit(shown.cell));
+  RedrawCells(shown.betterCells);
 }
 
 void HideBestMoves() {
-  RedrawCells(std::exchange(coach_state::BestCells, 0));
+  RedrawCells(std::exchange(coach_state::Shown.betterCells, 0));
 }
 
 void FrameComputerMark(CellIndex cell) {

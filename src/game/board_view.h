@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/best_play.h"
 #include "engine/board.h"
+#include "game/grade.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
 
@@ -44,15 +44,11 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 }  // namespace view_state
-// What the coach shows: the grade of the last graded mark in its cell's top-right corner, and
-// after a weaker move the best move's value on the cells that had it, written as the analysis
-// writes values. Both belong to their cells, so every repaint of a cell draws them again.
+// The grade the board shows: its sign in the graded cell's top-right corner, and the better value
+// on the free ones of the better cells, written as the analysis writes values. Both belong to
+// their cells, so every repaint of a cell draws them again.
 namespace coach_state {
-inline CellIndex GradedCell;  // 0: no grade shown
-inline engine::Verdict Grade;
-inline engine::CellMask BestCells;
-inline engine::MoveValue BestValue;
-inline engine::Player BestFor;
+inline Grade Shown;  // Shown.cell 0: no grade on the board
 }  // namespace coach_state
 using view_state::AnnotationsShown;
 using view_state::WinningLine;
@@ -79,12 +75,11 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
 
-// The signs of the grades: a best move, a slower win or faster loss, a won game given away.
-inline constexpr const char* GradeSign[] = {"!", "?!", "?"};  // by engine::Verdict
-// Shows the grade of the mark on review.cell; after a weaker move also the best value, on the
-// free cells that had it, in the colour of the player who moved.
-void ShowGrade(const engine::MoveReview& review, engine::CellMask bestCells, engine::Player mover);
-// Each repaints the cells it leaves, and does nothing when nothing is shown.
+// Precondition: no grade is shown; the board shows one at a time, and what replaces what is the
+// controller's to say. Draws the grade's sign and its better value as they are.
+void ShowGrade(const Grade& grade);
+// Each repaints the cells it leaves, and does nothing when nothing is shown: the whole grade, or
+// only the better value while the sign stays.
 void HideGrade();
 void HideBestMoves();
 // Each repaints the cells whose frame changes.

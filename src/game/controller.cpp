@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/analysis.h"
+#include "engine/best_play.h"
 #include "game/board_view.h"
+#include "game/grade.h"
 #include "game/players.h"
 
 namespace game {
@@ -13,7 +15,6 @@ namespace {
 
 using engine::Board;
 using engine::MoveCount;
-using engine::PlyStack;
 
 ControllerSinks Sinks;
 GameSetup Setup;
@@ -57,53 +58,90 @@ void EvaluateRestingPointer() {
   if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
-// The mark of the player to move on an empty cell, then the win or the next turn; the
-// computer's turn starts the pace timer.
-void PlaceMarkOn(engine::CellIndex cell) {
-  ClearAnnotations();
-  const bool byComputer = ComputerToMove();
-  const bool graded = Setup.coach && !byComputer;
-  engine::MoveValues values{};
-  engine::MoveReview review{};
-  if (graded) {
-    values = engine::ValueMoves();
-    review = engine::ReviewMove(cell, values);
+// A person's mark against the best move in the position before it, so it is graded before it is
+// played. After a weaker move the grade carries where the best move stood.
+Grade GradeMark(engine::CellIndex cell) {
+  const engine::MoveValues values = engine::ValueMoves();
+  const engine::MoveReview review = engine::ReviewMove(cell, values);
+  Grade grade{cell, engine::Judge(review)};
+  grade.mover = engine::PlayerToMove();
+  if (grade.verdict != engine::Verdict::Best) {
+    grade.betterCells = values.bestCells;
+    grade.betterValue = review.best;
   }
-  const engine::Player player = engine::PlayMove(cell);
-  // The computer's mark stays framed until the person's next mark, so that one finds it.
+  return grade;
+}
+
+// How long the coach's grade stays on the board, all decided here. A graded mark's grade stays
+// until the next graded mark replaces it, through the computer's reply; its better cells go with
+// any next mark, since they belong to the position before it. The analysis takes the better
+// cells away, as it writes on the free cells itself; take-back and a new game the whole grade.
+void GradeAfterMark(const std::optional<Grade>& grade) {
+  if (!grade) {
+    HideBestMoves();
+    return;
+  }
+  HideGrade();
+  ShowGrade(*grade);
+}
+void GradeAfterAnalysis() {
+  HideBestMoves();
+}
+void GradeAfterTakeBack() {
+  HideGrade();
+}
+void GradeAfterNewGame() {
+  HideGrade();
+}
+
+// The mark on the board: the computer's framed, so that one finds it, until the person's next
+// mark; then the grade, and the pointer counts as over no cell until it moves.
+void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade>& grade) {
   if (byComputer)
     FrameComputerMark(cell);
   else
     UnframeComputerMark();
   DrawCell(cell, BoardBackground);
-  // A person's grade stays until their next mark; the best moves belonged to the position before.
-  if (graded)
-    ShowGrade(review, values.bestCells, player);
-  else
-    HideBestMoves();
+  GradeAfterMark(grade);
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
-  std::string text;
+}
+
+// Whether the mark ended the game, on a completed line or a full cube; the status line then says
+// how.
+bool EndsGame(engine::Player player) {
   engine::LineRecord line{};
-  if (engine::FindCompletedLine(line, player)) {
-    text = WinnerText(player);
-    ShowWinningLine(line);
-    GameState = GameOver;
-  }
-  if (MoveCount == engine::CellTotal) {
-    text += FullCubeText;
-    GameState = GameOver;
-  }
-  if (GameState != AwaitingMove) {
-    SetStatusText(text, platform::clBlack);
-    return;
-  }
+  const bool won = engine::FindCompletedLine(line, player);
+  const bool full = MoveCount == engine::CellTotal;
+  if (!won && !full) return false;
+  if (won) ShowWinningLine(line);
+  GameState = GameOver;
+  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : ""),
+                platform::clBlack);
+  return true;
+}
+
+// The computer's turn waits for the pace timer. A person's turn is announced; after the
+// computer's mark, where the person's pointer rests counts as a mouse move there.
+void NextTurn(bool afterComputer) {
   if (ComputerToMove()) {
     AwaitReply();
     return;
   }
   ShowTurnMessage();
-  if (byComputer) EvaluateRestingPointer();
+  if (afterComputer) EvaluateRestingPointer();
+}
+
+// The mark of the player to move on an empty cell. A person's mark is graded against the
+// position before it, when the coach is on.
+void PlaceMarkOn(engine::CellIndex cell) {
+  ClearAnnotations();
+  const bool byComputer = ComputerToMove();
+  std::optional<Grade> grade;
+  if (Setup.coach && !byComputer) grade = GradeMark(cell);
+  const engine::Player player = engine::PlayMove(cell);
+  ShowMark(cell, byComputer, grade);
+  if (!EndsGame(player)) NextTurn(byComputer);
 }
 
 // Back to the person's previous turn: a mark of the computer goes together with the person's
@@ -119,7 +157,7 @@ namespace operation {
 
 void PlaceMark() {
   if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
-  PlaceMarkOn(HoverCell);
+  PlaceMarkOn(static_cast<engine::CellIndex>(HoverCell));
 }
 
 void TakeBack() {
@@ -128,14 +166,9 @@ void TakeBack() {
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
   UnframeComputerMark();
-  HideGrade();
-  HideBestMoves();
-  for (int i = 0; i < marks; ++i) {
-    const engine::CellIndex cell = PlyStack[MoveCount].cell;
-    Board[cell] = engine::Empty;
-    DrawCell(cell, BoardBackground);
-    --MoveCount;
-  }
+  GradeAfterTakeBack();
+  for (int i = 0; i < marks; ++i)
+    DrawCell(engine::TakeBackMove(), BoardBackground);
   ShowTurnMessage();
   GameState = AwaitingMove;
 }
@@ -143,8 +176,7 @@ void TakeBack() {
 void NewGame() {
   GameState = Resetting;
   UnframeComputerMark();
-  HideGrade();
-  HideBestMoves();
+  GradeAfterNewGame();
   engine::ResetBoard();
   DrawAllCells();
   GameState = AwaitingMove;
@@ -156,7 +188,7 @@ void NewGame() {
 
 void Analyse() {
   GameState = Analysing;
-  HideBestMoves();
+  GradeAfterAnalysis();
   SetStatusText(AnalysingText, platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
@@ -222,7 +254,7 @@ void ReplyDue() {
   PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
 }
 
-void ExecuteCommand(std::uint8_t command) {
+void ExecuteCommand(GameCommand command) {
   if (command >= std::size(DispatchTable)) return;
   const Dispatch& entry = DispatchTable[command];
   if (entry.operation == nullptr || !entry.accepted[GameState]) return;

@@ -25,18 +25,23 @@ enum TGameState : std::uint8_t {
                       // ignored
 };
 
+// The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
+// command is ignored like a command the state refuses.
 enum GameCommand : std::uint8_t { PlaceMark = 0, Analyse = 2, NewGame = 3, TakeBack = 4 };
 
 // The pause between the person's mark and the computer's reply, so that one sees both.
 inline constexpr int ReplyDelay = 500;  // milliseconds
 
-// Right after a mark is placed: no cell, so the next mouse move counts as entering a cell.
-inline constexpr engine::CellIndex NoHoverAfterMove = 100;
+// What the board last saw under the mouse: a cell, 0 between the cells, or NoHoverAfterMove.
+using HoverValue = std::uint8_t;
+// Right after a mark is placed the board has seen nothing: neither a cell nor 0, so that the next
+// mouse move, wherever it goes, counts as entering a cell. Beyond the cells, so that no cell
+// index is ever mistaken for it.
+enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 
 namespace controller_state {
 inline TGameState GameState = Resetting;
-// The cell under the mouse as the board last saw it: 0 for none, 100 right after a move.
-inline engine::CellIndex HoverCell = 0;
+inline HoverValue HoverCell = 0;
 }  // namespace controller_state
 using controller_state::GameState;
 using controller_state::HoverCell;
@@ -78,7 +83,7 @@ bool StartLineStands();
 void ReplyDue();
 
 // The one entry for commands; a command the state does not accept has no effect whatever.
-void ExecuteCommand(std::uint8_t command);
+void ExecuteCommand(GameCommand command);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
 // The mouse is over cell (0 for none) while a move is awaited: on entering another cell the

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,11 @@ TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TB
   return image;
 }
 
-// Positions left of or above the box arrive as large unsigned values and so lie in no cell.
+// While a button is held the mouse reports positions beyond the box on every side, and the
+// board's coordinates are 16-bit: a position outside them would wrap around into a cell.
 engine::CellIndex CellAt(int x, int y) {
+  constexpr int Limit = std::numeric_limits<std::uint16_t>::max();
+  if (x < 0 || y < 0 || x > Limit || y > Limit) return 0;
   return CellAtPoint(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
 }
 

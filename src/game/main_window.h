@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board's paint box, the status line, the three picture buttons and the
-// maker's logo. Created, it runs the start-up steps in their order: the buttons' bevels, the
-// controller's Resetting state, the engine's line table and empty board, the board cursor and
-// HoverCell, what the controller writes on and asks (status line, board cursor, pace timer, the
-// cell under the pointer), then the controller's StartGame. Afterwards it turns input into
-// commands and tells the controller which cell is under the mouse; a press is passed on only
-// while a move is awaited over a cell, and closing waits for a running analysis to end. What a
-// command does, and whether the state lets it, the controller decides.
+// maker's logo. It holds no rule of the game: it turns input into commands and tells the
+// controller which cell is under the mouse, and the controller decides whether a command counts.
+//
+// FormCreate's order matters. The bevels go into the buttons' pictures before anything paints
+// them. The controller is put in Resetting, so that no command counts before the game has started,
+// and the line table is built and the board emptied first, because StartGame plays the start
+// position onto an empty board and looks for a completed line in it. HoverCell starts at 0 with
+// the arrow: no cell has been seen under the mouse yet, so a press places nothing until the mouse
+// has moved onto a cell. The board's canvas and the controller's sinks come just before StartGame,
+// which draws at once, writes the first status line and, when the computer opens, places its mark
+// and asks where the pointer rests. The sinks are all the controller has of the window: the status
+// line's text and colour, the board's cursor, the start of the pace timer and the cell under the
+// resting pointer.
+//
+// A close asked for during an analysis waits until the analysis has run out: it cannot be left
+// half-way, and it serves the window's messages between its reports.
 
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include "command_line/program_names.h"
 #include "command_line/quoted_argument.h"
 #include "command_line/version.h"
+#include "engine/best_play.h"
 #include "opponent/opponent.h"
 
 namespace terlino {
@@ -23,6 +24,11 @@ using command_line::QuotedArgument;
 // "1..4"
 std::string LevelRange() {
   return std::to_string(opponent::WeakestLevel) + ".." + std::to_string(opponent::StrongestLevel);
+}
+
+// The coach's sign as the game writes it on the board.
+std::string Sign(engine::Verdict verdict) {
+  return engine::VerdictSign[static_cast<int>(verdict)];
 }
 
 constexpr char Usage[] =
@@ -38,8 +44,10 @@ constexpr char Usage[] =
     "                        4 perfect   the fastest win, or the slowest loss\n"
     "      --seed N        the same N makes the computer choose as it did before\n"
     "                      (--level and --seed need --computer)\n"
-    "      --coach         grade each of your marks where it stands: ! the best move, ?! a slower\n"
-    "                      win or a faster loss, ? a won game given away; after a weaker move\n"
+    "      --coach         grade each of your marks where it stands: "
+    "{best} the best move, {slower} a slower\n"
+    "                      win or a faster loss, {mistake} a won game given away; "
+    "after a weaker move\n"
     "                      the best move's value stands on the cells that had it\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"
@@ -54,7 +62,10 @@ std::string Help() {
                                       {"{casual}", std::to_string(opponent::PerfectChance[2])},
                                       {"{strong}", std::to_string(opponent::PerfectChance[3])},
                                       {"{default}", std::to_string(opponent::DefaultLevel)},
-                                      {"{notation}", notation::NotationHelp}});
+                                      {"{notation}", notation::NotationHelp},
+                                      {"{best}", Sign(engine::Verdict::Best)},
+                                      {"{slower}", Sign(engine::Verdict::Slower)},
+                                      {"{mistake}", Sign(engine::Verdict::Mistake)}});
 }
 
 template <typename Number>

@@ -11,6 +11,7 @@
 #include "engine/analysis.h"
 #include "engine/move_value.h"
 #include "position.h"
+#include "reference_review.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(BestPlay, ReviewsEveryMoveAgainstTheBestOneThen) {
   }
 }
 
-TEST(BestPlay, ReviewsOneMoveAsTheAnalysisValuesIt) {
+TEST(BestPlay, ReviewsOneMoveAsTheStraightforwardSearchValuesIt) {
   const struct {
     std::vector<int> moves;
     CellIndex cell;
@@ -152,12 +153,13 @@ TEST(BestPlay, ReviewsOneMoveAsTheAnalysisValuesIt) {
   };
   for (const auto& c : cases) {
     PlayMoves(c.moves);
+    const testing_support::ReferenceReview want = testing_support::ReviewByReference(c.cell);
     const GameState before = GameState::Now();
     const engine::MoveValues values = engine::ValueMoves();
     const engine::MoveReview review = engine::ReviewMove(c.cell, values);
     EXPECT_EQ(review.cell, c.cell);
-    EXPECT_EQ(review.played, engine::ValueOfMove(c.cell))
-        << Describe(c.moves) << " cell " << int{c.cell};
+    EXPECT_EQ(int{review.played}, int{want.played}) << Describe(c.moves) << " cell " << int{c.cell};
+    EXPECT_EQ(int{review.best}, int{want.best}) << Describe(c.moves);
     EXPECT_EQ(engine::Judge(review), c.verdict) << Describe(c.moves) << " cell " << int{c.cell};
     EXPECT_TRUE(GameState::Now() == before) << Describe(c.moves);
   }

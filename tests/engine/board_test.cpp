@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -168,6 +170,53 @@ TEST(PlayMove, MarksTheCellForTheMoverAndRecordsItAtTheNextLevel) {
   for (int level = 1; level <= 3; ++level)
     EXPECT_EQ(engine::PlyStack[level].cell, cells[level - 1]) << "level " << level;
   EXPECT_EQ(engine::PlyStack[4].cell, 0);
+}
+
+// Taking back the last moves gives the position before them, cell by cell in reverse order; the
+// records of the removed levels stay as they were, so a caller can still read them.
+TEST(TakeBackMove, UndoesPlayMoveAndKeepsTheRemovedLevelsRecords) {
+  std::vector<int> wholeCube;
+  for (int cell = 27; cell >= 1; --cell)
+    wholeCube.push_back(cell);
+  const struct {
+    std::vector<int> moves;
+    int takenBack;
+  } cases[] = {
+      {{14}, 1}, {{14, 1, 27}, 1}, {{14, 1, 27}, 3}, {{1, 14, 2, 5, 4}, 2}, {wholeCube, 27},
+  };
+  for (const auto& c : cases) {
+    const std::string where =
+        testing_support::Describe(c.moves) + " less " + std::to_string(c.takenBack);
+    const std::vector<int> kept(c.moves.begin(), c.moves.end() - c.takenBack);
+    PlayMoves(kept);
+    std::array<engine::CellContent, 28> before;
+    std::copy(std::begin(Board), std::end(Board), before.begin());
+    PlayMoves(c.moves);
+    for (int level = 1; level <= engine::MoveCount; ++level) {
+      engine::PlyStack[level].alpha = static_cast<engine::MoveValue>(level);
+      engine::PlyStack[level].beta = static_cast<engine::MoveValue>(100 - level);
+    }
+    std::array<engine::PlyRecord, 28> records;
+    std::copy(std::begin(engine::PlyStack), std::end(engine::PlyStack), records.begin());
+    std::array<engine::CellContent, 28> after;
+    std::copy(std::begin(Board), std::end(Board), after.begin());
+
+    for (int i = 1; i <= c.takenBack; ++i)
+      EXPECT_EQ(engine::TakeBackMove(), c.moves[c.moves.size() - i])
+          << where << ", take-back " << i;
+    EXPECT_EQ(engine::MoveCount, kept.size()) << where;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), std::begin(Board))) << where;
+    for (int level = 1; level <= 27; ++level) {
+      const engine::PlyRecord &got = engine::PlyStack[level], &want = records[level];
+      EXPECT_TRUE(got.cell == want.cell && got.alpha == want.alpha && got.beta == want.beta)
+          << where << ", level " << level;
+    }
+
+    for (std::size_t i = kept.size(); i < c.moves.size(); ++i)
+      engine::PlayMove(static_cast<engine::CellIndex>(c.moves[i]));
+    EXPECT_EQ(engine::MoveCount, c.moves.size()) << where;
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), std::begin(Board))) << where << ", replayed";
+  }
 }
 
 TEST(ResetBoard, EmptiesTheWholePositionButKeepsTheLineTable) {

@@ -311,10 +311,9 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     game::DrawAllCells();
     if (c.fill == WinHighlight) game::ShowWinningLine({1, 14, 27});
     const std::vector<TColor> plain = Snapshot();
-    const engine::MoveValue played = c.verdict == Verdict::Best     ? 96
-                                     : c.verdict == Verdict::Slower ? 94
-                                                                    : 5;
-    game::ShowGrade({cell, played, 96}, engine::CellBit(2) | engine::CellBit(5), 1);
+    const bool hinted = c.verdict != Verdict::Best;
+    const engine::CellMask better = hinted ? engine::CellBit(2) | engine::CellBit(5) : 0;
+    game::ShowGrade({cell, c.verdict, better, 96, 1});
     const TRect r = CellRect(cell);
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
@@ -327,7 +326,6 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
       ++signPixels;
     }
     EXPECT_GT(signPixels, 0) << "cell " << c.cell;
-    const bool hinted = c.verdict != Verdict::Best;
     EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
               hinted)
         << "the best value on the free cell 2 after a weaker move alone";
@@ -336,12 +334,12 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     game::HideWinningLine();
     game::DrawAllCells();
   }
-  game::ShowGrade({1, 5, 96}, engine::CellBit(2), 1);
+  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
   game::HideGrade();
   game::HideBestMoves();
   game::PaintBoard();
   const std::vector<TColor> plain = Snapshot();
-  game::ShowGrade({1, 5, 96}, engine::CellBit(2), 1);
+  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
   game::HideGrade();
   game::HideBestMoves();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/best_play.h"
@@ -14,6 +15,7 @@
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
+#include "reference_review.h"
 
 namespace game {
 namespace {
@@ -51,8 +53,8 @@ class CoachTest : public ::testing::Test {
     }
   }
   void ExpectGrade(int cell, Verdict verdict) {
-    EXPECT_EQ(coach_state::GradedCell, cell);
-    EXPECT_EQ(coach_state::Grade, verdict) << "cell " << cell;
+    EXPECT_EQ(coach_state::Shown.cell, cell);
+    EXPECT_EQ(coach_state::Shown.verdict, verdict) << "cell " << cell;
   }
 
   platform::TCanvas canvas{0, 0};
@@ -63,21 +65,21 @@ TEST_F(CoachTest, GradesEachMarkAndAfterAWeakerOneShowsTheBestForItsPlayer) {
   Start();
   Play({1});  // every opening but the centre loses
   ExpectGrade(1, Verdict::Mistake);
-  EXPECT_EQ(coach_state::BestCells, CellBit(14));
-  EXPECT_EQ(engine::AnnotationText(coach_state::BestValue), "W7");
-  EXPECT_EQ(coach_state::BestFor, 1);
+  EXPECT_EQ(coach_state::Shown.betterCells, CellBit(14));
+  EXPECT_EQ(engine::AnnotationText(coach_state::Shown.betterValue), "W7");
+  EXPECT_EQ(coach_state::Shown.mover, 1);
   Play({14});  // X's reply is graded in turn; O's grade and best move leave the board
   ExpectGrade(14, Verdict::Best);
-  EXPECT_EQ(coach_state::BestCells, 0u) << "nothing better to show after the best move";
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "nothing better to show after the best move";
   Play({3});  // loses at V6 where six cells hold out until V8
   ExpectGrade(3, Verdict::Slower);
-  EXPECT_EQ(engine::AnnotationText(coach_state::BestValue), "V8");
-  EXPECT_EQ(coach_state::BestCells,
+  EXPECT_EQ(engine::AnnotationText(coach_state::Shown.betterValue), "V8");
+  EXPECT_EQ(coach_state::Shown.betterCells,
             CellBit(2) | CellBit(4) | CellBit(5) | CellBit(10) | CellBit(11) | CellBit(13));
   Play({27});  // X leaves the block at 2 open
   ExpectGrade(27, Verdict::Mistake);
-  EXPECT_EQ(coach_state::BestCells, CellBit(2));
-  EXPECT_EQ(coach_state::BestFor, 2);
+  EXPECT_EQ(coach_state::Shown.betterCells, CellBit(2));
+  EXPECT_EQ(coach_state::Shown.mover, 2);
 }
 
 TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
@@ -85,53 +87,53 @@ TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
   Play({1});
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(coach_state::GradedCell, 0) << "the grade goes with its mark";
-  EXPECT_EQ(coach_state::BestCells, 0u);
+  EXPECT_EQ(coach_state::Shown.cell, 0) << "the grade goes with its mark";
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u);
 
   Play({1});
   ExecuteCommand(Analyse);
   EXPECT_EQ(GameState, AwaitingMove);
   EXPECT_TRUE(view_state::AnnotationsShown);
   ExpectGrade(1, Verdict::Mistake);
-  EXPECT_EQ(coach_state::BestCells, 0u) << "the analysis writes on the free cells alone";
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the analysis writes on the free cells alone";
 
   ExecuteCommand(NewGame);
-  EXPECT_EQ(coach_state::GradedCell, 0);
+  EXPECT_EQ(coach_state::Shown.cell, 0);
   EXPECT_EQ(engine::MoveCount, 0);
 }
 
 TEST_F(CoachTest, GradesNothingWithoutTheOption) {
   Start(0, false);
   Play({1, 14, 3});
-  EXPECT_EQ(coach_state::GradedCell, 0);
-  EXPECT_EQ(coach_state::BestCells, 0u);
+  EXPECT_EQ(coach_state::Shown.cell, 0);
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u);
 }
 
 TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) {
   Start(1);  // the computer opens as O at once
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(coach_state::GradedCell, 0) << "the computer's marks are never graded";
+  EXPECT_EQ(coach_state::Shown.cell, 0) << "the computer's marks are never graded";
   const engine::CellIndex free = engine::Board[1] == engine::Empty ? 1 : 2;
   Play({free});
-  EXPECT_EQ(coach_state::GradedCell, free);
+  EXPECT_EQ(coach_state::Shown.cell, free);
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 3);
-  EXPECT_EQ(coach_state::GradedCell, free) << "stays until the person's next mark";
-  EXPECT_EQ(coach_state::BestCells, 0u) << "the best moves belonged to the position before";
+  EXPECT_EQ(coach_state::Shown.cell, free) << "stays until the person's next mark";
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the best moves belonged to the position before";
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(coach_state::GradedCell, 0);
+  EXPECT_EQ(coach_state::Shown.cell, 0);
 }
 
-// The live grades and the review of the finished game never disagree: a person playing at
-// random against the computer, twenty seeded games.
-TEST_F(CoachTest, AgreesWithTheReviewOfTheWholeGame) {
-  int graded = 0;
+// The live grades against the straightforward search of the position before each mark: a person
+// playing at random against the computer, twenty seeded games. The verdict of each mark, and after
+// a weaker one the cells of the best move with its value, in the mover's colour.
+TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
+  int graded = 0, weaker = 0;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     const engine::Player computer = seed % 2 ? 2 : 1;
     Start(computer, true, seed);
     std::mt19937 person(seed);
-    std::vector<Verdict> live(engine::CellTotal + 1);
     while (GameState != GameOver) {
       if (GameState == AwaitingReply) {
         ReplyDue();
@@ -140,20 +142,30 @@ TEST_F(CoachTest, AgreesWithTheReviewOfTheWholeGame) {
       std::vector<int> free;
       for (int cell = 1; cell <= engine::CellTotal; ++cell)
         if (engine::Board[cell] == engine::Empty) free.push_back(cell);
-      const int cell = free[person() % free.size()];
+      const auto cell = static_cast<engine::CellIndex>(free[person() % free.size()]);
+      const engine::Player mover = engine::PlayerToMove();
+      const testing_support::ReferenceReview want = testing_support::ReviewByReference(cell);
+      const Verdict verdict = engine::Judge({cell, want.played, want.best});
+      const std::string where =
+          "seed " + std::to_string(seed) + ", move " + std::to_string(engine::MoveCount + 1);
       Play({cell});
-      ASSERT_EQ(coach_state::GradedCell, cell);
-      live[engine::MoveCount] = coach_state::Grade;
+      const Grade& shown = coach_state::Shown;
+      ASSERT_EQ(shown.cell, cell) << where;
+      EXPECT_EQ(shown.verdict, verdict) << where;
       ++graded;
-    }
-    const engine::GameReview review = engine::ReviewGame();
-    for (int move = 1; move <= review.length; ++move) {
-      if (engine::PlayerOfLevel(move) == computer) continue;
-      EXPECT_EQ(live[move], engine::Judge(review.moves[move - 1]))
-          << "seed " << seed << ", move " << move;
+      if (verdict == Verdict::Best) {
+        EXPECT_EQ(shown.betterCells, 0u) << where;
+        continue;
+      }
+      ++weaker;
+      EXPECT_EQ(shown.betterCells, want.bestCells) << where;
+      EXPECT_EQ(int{shown.betterValue}, int{want.best}) << where;
+      EXPECT_EQ(shown.mover, mover) << where;
     }
   }
   EXPECT_GE(graded, 20 * 2) << "a game lasts five marks at least, two of them the person's";
+  EXPECT_GT(weaker, 0);
+  EXPECT_GT(graded - weaker, 0);
 }
 
 }  // namespace

@@ -112,15 +112,11 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   };
   for (const auto& row : table) {
     const struct {
-      std::uint8_t command;
+      GameCommand command;
       bool accepted;
-    } commands[] = {{PlaceMark, row.placeMark},
-                    {1, false},
-                    {Analyse, row.analyse},
-                    {NewGame, row.newGame},
-                    {TakeBack, row.takeBack},
-                    {5, false},
-                    {255, false}};
+    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},  {Analyse, row.analyse},
+                    {NewGame, row.newGame},     {TakeBack, row.takeBack}, {GameCommand{5}, false},
+                    {GameCommand{255}, false}};
     for (const auto& c : commands) {
       engine::ResetBoard();
       GameState = AwaitingMove;
@@ -271,7 +267,7 @@ TEST_F(ControllerTest, HoverSetsTheCursorOnlyWhenTheMouseEntersAnotherCell) {
 TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
   Play({14, 1});
   TrackHover(5);
-  for (std::uint8_t command : {Analyse, TakeBack, NewGame}) {
+  for (GameCommand command : {Analyse, TakeBack, NewGame}) {
     cursors.clear();
     ExecuteCommand(command);
     EXPECT_EQ(HoverCell, 5) << int(command);
@@ -326,7 +322,7 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingEveryCommandAndTheMouseDoNothing) {
   Play({14});
   ASSERT_EQ(GameState, AwaitingReply);
   HoverCell = 5;
-  for (std::uint8_t command : {PlaceMark, Analyse, NewGame, TakeBack}) {
+  for (GameCommand command : {PlaceMark, Analyse, NewGame, TakeBack}) {
     const Trace before = Now();
     ExecuteCommand(command);
     TrackHover(7);

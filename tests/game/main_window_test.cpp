@@ -152,6 +152,22 @@ TEST_F(MainWindowTest, WindowIconIsTheDesignedIconWithItsEnlargementsForScaledSc
   }
 }
 
+// A held button drags the mouse anywhere: beyond the board's 16-bit coordinates a position must
+// not come back round into a cell.
+TEST_F(MainWindowTest, APositionFarBeyondTheBoxOnAnySideLiesInNoCell) {
+  const QPoint centre = CellCentre(1);
+  const QPoint far[] = {{centre.x() - 65536, centre.y()},
+                        {centre.x() + 65536, centre.y()},
+                        {centre.x(), centre.y() - 65536},
+                        {centre.x(), centre.y() + 65536}};
+  for (const QPoint p : far) {
+    MoveOnBoard(centre.x(), centre.y());
+    ASSERT_EQ(HoverCell, 1);
+    MoveOnBoard(p.x(), p.y());
+    EXPECT_EQ(HoverCell, 0) << p.x() << "," << p.y();
+  }
+}
+
 TEST_F(MainWindowTest, HoverSetsTheHandOverFreeCellsOnlyWhenEnteringAnotherCell) {
   PressOnBoard(CellCentre(1).x(), CellCentre(1).y());
   EXPECT_EQ(engine::MoveCount, 0) << "a press before any mouse move places nothing";
