@@ -251,6 +251,14 @@ void ClearAnnotations() {
   DrawAllCells();
 }
 
+void PrepareMarks() {
+  const std::string letters{PlayerMark[1], PlayerMark[2]};
+  for (const LayerRecord& layer : LayerGeometry) {
+    Canvas->Font.Height = layer.size - MarkHeightReduction;
+    Canvas->PrepareText(letters);
+  }
+}
+
 void PaintBoard() {
   const int width = Canvas->Width(), height = Canvas->Height();
   Canvas->Brush.Color = BoardBackground;

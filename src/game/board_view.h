@@ -74,6 +74,9 @@ void HideWinningLine();
 void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
+// Makes the marks' fonts and glyphs ready at every layer's size, so that the first mark placed is
+// drawn as quickly as the later ones; draws nothing.
+void PrepareMarks();
 
 // Precondition: no grade is shown; the board shows one at a time, and what replaces what is the
 // controller's to say. Draws the grade's sign and its better value as they are.

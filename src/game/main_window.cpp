@@ -81,6 +81,7 @@ void TForm1::DescribeControls() {
   msgtext->SetBorderStyle(platform::sbsSunken);
   msgtext->SetFont({"Arial", -21, platform::clWindowText});
   replyTimer_.SetInterval(ReplyDelay);
+  preparationTimer_.SetInterval(0);
 }
 
 void TForm1::BindHandlers() {
@@ -99,6 +100,10 @@ void TForm1::BindHandlers() {
   analyseBtn->OnClick = [this] { analyseBtnClick(); };
   Image2->OnClick = [this] { Image2Click(); };
   replyTimer_.OnTimer = [this] { replyTimerTimer(); };
+  preparationTimer_.OnTimer = [this] {
+    preparationTimer_.SetEnabled(false);
+    PrepareMarks();
+  };
 }
 
 void TForm1::FormCreate() {
@@ -136,10 +141,13 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 // A game that starts finished keeps its line on the screen until the first command; after a win
-// in play, a paint leaves every cell plain.
+// in play, a paint leaves every cell plain. The marks are readied afterwards, from the message
+// loop, at the scale the board now has: the paint does not wait for them, and the first mark
+// does not have to make its font and glyphs.
 void TForm1::PaintBox1Paint() {
   PaintBoard();
   if (StartLineStands()) ShowWinningLine(WinningLine);
+  preparationTimer_.SetEnabled(true);
 }
 
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {

@@ -69,6 +69,8 @@ class TForm1 : public platform::TForm {
   std::optional<engine::CellIndex> CellUnderPointer() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
+  // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
+  platform::TTimer preparationTimer_;
 };
 
 namespace window_state {

@@ -171,6 +171,23 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   Notify({x - overhang, y, x + width + overhang, y + height});
 }
 
+// Qt keeps the glyphs it has drawn for each font and transformation, whatever picture they went
+// to, so drawing the text on a scratch picture of its size is enough.
+void TCanvas::PrepareText(const std::string& text) {
+  if (text.empty()) return;
+  const QString qtText = QString::fromStdString(text);
+  const QFontMetrics metrics = impl_->MetricsFor(Font);
+  const double scale = impl_->scale;
+  QImage scratch(std::max(DeviceEdge(metrics.horizontalAdvance(qtText), scale), 1),
+                 std::max(DeviceEdge(metrics.ascent() + metrics.descent(), scale), 1),
+                 QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  painter.scale(scale, scale);
+  painter.setFont(impl_->FontFor(Font));
+  painter.setPen(ToQColor(Font.Color));
+  painter.drawText(QPoint(0, metrics.ascent()), qtText);
+}
+
 int TCanvas::TextWidth(const std::string& text) const {
   return impl_->MetricsFor(Font).horizontalAdvance(QString::fromStdString(text));
 }

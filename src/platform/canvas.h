@@ -56,6 +56,10 @@ class TCanvas {
   // y + ascent. With bsSolid the cell rectangle of the whole text is filled with the brush
   // first; with bsClear only the glyphs are painted. PenPos does not move.
   void TextOut(int x, int y, const std::string& text);
+  // Makes ready what TextOut needs for text in the current font, the font at its size and its
+  // glyphs at the canvas's scale, so that the first TextOut of it is as quick as the next;
+  // draws nothing and tells the owner nothing.
+  void PrepareText(const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
 

@@ -207,6 +207,24 @@ TEST(CanvasChanged, EveryDrawingCallReportsAnAreaCoveringWhatItPainted) {
   EXPECT_EQ(calls, 4);
 }
 
+// Preparing text is no drawing: at any scale the surface keeps every pixel and its owner hears
+// nothing.
+TEST(CanvasPrepareText, ChangesNoPixelAndReportsNothing) {
+  for (double scale : {1.0, 2.0}) {
+    TCanvas canvas(40, 40, clWhite);
+    platform::SetDeviceScale(canvas, scale);
+    canvas.Brush = {clBlack, bsSolid};
+    canvas.FillRect({0, 0, 20, 20});
+    const QImage before = platform::SurfaceOf(canvas).copy();
+    int calls = 0;
+    platform::SetChangeHook(canvas, [&](const TRect&) { ++calls; });
+    canvas.Font = {"Arial", 52, clRed};
+    canvas.PrepareText("OX");
+    EXPECT_TRUE(platform::SurfaceOf(canvas) == before) << "scale " << scale;
+    EXPECT_EQ(calls, 0) << "scale " << scale;
+  }
+}
+
 // A clip of two separate rectangles, as an expose of two uncovered corners gives.
 TEST(CanvasClip, DrawingChangesOnlyThePixelsInsideTheClipUntilItIsCleared) {
   const QRegion clip = QRegion(5, 5, 10, 10) + QRegion(22, 20, 8, 12);
