@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +203,92 @@ TEST(Analyser, RefusesModesThatCannotBeMet) {
     EXPECT_EQ(run.status, 2) << c.says;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST(AnalyserPuzzles, GiveEachPuzzleOnOneLineAsTextOrJson) {
+  const Outcome text = Analyse({"--puzzles", "5", "--seed", "3"});
+  const Outcome json = Analyse({"--json", "--seed=3", "--puzzles=5"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(text.err + json.err, "");
+  const std::vector<std::string> textLines = Lines(text.out);
+  const std::vector<std::string> jsonLines = Lines(json.out);
+  ASSERT_EQ(textLines.size(), 5u) << text.out;
+  ASSERT_EQ(jsonLines.size(), 5u) << json.out;
+  const std::regex textForm(R"(moves ([0-9,]+); ([OX]) to move; (W[0-9]+); solution ([0-9]+))");
+  const std::regex jsonForm(
+      R"re(\{"moves": \[([0-9, ]+)\], "to_move": "([OX])", "value": "(W[0-9]+)", )re"
+      R"re("solution": ([0-9]+), "only_win": (true|false)\})re");
+  for (std::size_t i = 0; i < textLines.size(); ++i) {
+    std::smatch t, j;
+    ASSERT_TRUE(std::regex_match(textLines[i], t, textForm)) << textLines[i];
+    ASSERT_TRUE(std::regex_match(jsonLines[i], j, jsonForm)) << jsonLines[i];
+    EXPECT_EQ(std::regex_replace(j[1].str(), std::regex(", "), ","), t[1].str());
+    for (int field = 2; field <= 4; ++field)
+      EXPECT_EQ(j[field].str(), t[field].str()) << textLines[i] << "\n" << jsonLines[i];
+    // The analyser's own analysis of the position gives the solution that value, and it is
+    // the player's turn the line names.
+    const Outcome analysis = Analyse({t[1].str()});
+    EXPECT_EQ(analysis.out.rfind(t[2].str() + " to move\n", 0), 0u) << analysis.out;
+    const std::string report = t[4].str() + ": " + t[3].str() + "\n";
+    EXPECT_NE(analysis.out.find("\n" + report), std::string::npos) << textLines[i] << "\n"
+                                                                   << analysis.out;
+  }
+}
+
+TEST(AnalyserPuzzles, HelpGivesTheUsageAndTheRangeOfTheCount) {
+  const std::string help = Analyse({"--help"}).out;
+  EXPECT_NE(help.find("\n       terlino-analyse [--json] --puzzles N [--seed S]\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("\n  --puzzles N\n             N puzzles (1..1000), one a line"),
+            std::string::npos)
+      << help;
+}
+
+TEST(AnalyserPuzzles, RepeatWithTheSeedAndDifferWithout) {
+  const std::vector<std::string> seeded = {"--puzzles", "8", "--seed", "18446744073709551615"};
+  EXPECT_EQ(Analyse(seeded).out, Analyse(seeded).out);
+  EXPECT_NE(Analyse(seeded).out, Analyse({"--puzzles", "8", "--seed", "0"}).out);
+  EXPECT_NE(Analyse({"--puzzles", "8"}).out, Analyse({"--puzzles", "8"}).out);
+}
+
+TEST(AnalyserPuzzles, RefuseABadCountOrSeedWithOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--puzzles", "0"}, "--puzzles takes a number 1..1000, not '0'"},
+      {{"--puzzles", "1001"}, "--puzzles takes a number 1..1000, not '1001'"},
+      {{"--puzzles", "-2"}, "--puzzles takes a number 1..1000, not '-2'"},
+      {{"--puzzles=3x"}, "--puzzles takes a number 1..1000, not '3x'"},
+      {{"--puzzles", ""}, "--puzzles takes a number 1..1000, not ''"},
+      {{"--puzzles"}, "--puzzles needs a value"},
+      {{"--puzzles", "3", "--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},
+      {{"--puzzles", "3", "--seed", "18446744073709551616"},
+       "--seed takes a whole number, 0 or more, not '18446744073709551616'"},
+      {{"--puzzles", "3", "--seed", "seven"}, "--seed takes a whole number, 0 or more, not"},
+      {{"--seed", "7"}, "--seed needs --puzzles"},
+      {{"--seed", "7", "14"}, "--seed needs --puzzles"},
+      {{"--puzzles", "3", "14", "1"}, "--puzzles takes no moves"},
+      {{"--puzzles", "3", "--line"}, "--puzzles does not go with --line, --review or --version"},
+      {{"--review", "--puzzles", "3"}, "--puzzles does not go with"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Analyse(c.args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_EQ(run.out, "") << c.says;
+    EXPECT_NE(run.err.find("terlino-analyse: " + c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
 }
 
