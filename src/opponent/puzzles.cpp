@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/puzzles.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/best_play.h"
 #include "engine/cell_bits.h"
