@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analyser/analyser.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -71,23 +70,15 @@ constexpr command_line::Option Seed{"--seed", 0, true};
 constexpr command_line::Option Known[] = {Json,    Line, Review,
                                           Puzzles, Seed, command_line::VersionOption};
 
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 // Takes the value of --puzzles or --seed into the request; returns the refusal or "".
 std::string TakeNumber(const command_line::GivenOption& given, Request& request) {
   if (given.option->name == Seed.name) {
-    request.seed = ParseNumber<std::uint64_t>(given.value);
+    request.seed = command_line::ParseNumber<std::uint64_t>(given.value);
     if (request.seed) return "";
     return given.typed + " takes a whole number, 0 or more, not " +
            command_line::QuotedArgument(given.value);
   }
-  const std::optional<int> count = ParseNumber<int>(given.value);
+  const std::optional<int> count = command_line::ParseNumber<int>(given.value);
   if (count && *count >= FewestPuzzles && *count <= MostPuzzles) {
     request.puzzles = *count;
     return "";

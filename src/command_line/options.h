@@ -5,6 +5,8 @@
 // options, so that everything after it is read as moves. Each program names its own options and
 // what their values mean.
 
+#include <charconv>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,5 +41,15 @@ struct Arguments {
 bool IsOption(const std::string& argument);
 
 Arguments ReadArguments(const std::vector<std::string>& arguments, std::span<const Option> known);
+
+// An option's value read as a number of the type, digits alone (a minus first where the type
+// has a sign); nothing for any other text or a number out of the type's range.
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
 
 }  // namespace command_line

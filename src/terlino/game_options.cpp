@@ -2,7 +2,6 @@
 #include "terlino/game_options.h"
 
 #include <cctype>
-#include <charconv>
 #include <string_view>
 
 #include "command_line/exit_status.h"
@@ -68,14 +67,6 @@ std::string Help() {
                                       {"{mistake}", Sign(engine::Verdict::Mistake)}});
 }
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 constexpr command_line::Option Computer{"--computer", 'c', true};
 constexpr command_line::Option Level{"--level", 0, true};
 constexpr command_line::Option Seed{"--seed", 0, true};
@@ -98,7 +89,7 @@ std::string Take(const command_line::GivenOption& given, GameOptions& options) {
     return given.typed + " takes o or x, not " + QuotedArgument(value);
   }
   if (name == Level.name) {
-    const std::optional<int> level = ParseNumber<int>(value);
+    const std::optional<int> level = command_line::ParseNumber<int>(value);
     if (level && *level >= opponent::WeakestLevel && *level <= opponent::StrongestLevel) {
       options.level = *level;
       return "";
@@ -106,7 +97,7 @@ std::string Take(const command_line::GivenOption& given, GameOptions& options) {
     return given.typed + " takes " + LevelRange() + ", not " + QuotedArgument(value);
   }
   if (name == Seed.name) {
-    options.seed = ParseNumber<std::uint64_t>(value);
+    options.seed = command_line::ParseNumber<std::uint64_t>(value);
     if (options.seed) return "";
     return given.typed + " takes a whole number, 0 or more, not " + QuotedArgument(value);
   }
