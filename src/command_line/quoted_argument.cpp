@@ -40,9 +40,17 @@ bool IsDirectionControl(char32_t point) {
          (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
+// The format characters that show nothing: a refused "--json" followed by a zero-width space
+// would read exactly like the option it is not.
+bool IsInvisibleFormat(char32_t point) {
+  return point == 0x00AD || point == 0x180E || (point >= 0x200B && point <= 0x200D) ||
+         (point >= 0x2060 && point <= 0x2064) || (point >= 0x206A && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xE0000 && point <= 0xE007F);
+}
+
 bool IsControl(char32_t point) {
   return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
-         IsDirectionControl(point);
+         IsDirectionControl(point) || IsInvisibleFormat(point);
 }
 
 std::string Escaped(const char* format, unsigned value) {
@@ -67,7 +75,8 @@ std::string Shown(std::string_view text, Decoded decoded) {
       break;
   }
   if (decoded.point < 0x80 && IsControl(decoded.point)) return Escaped("\\x%02x", decoded.point);
-  if (IsControl(decoded.point)) return Escaped("\\u%04x", decoded.point);
+  if (IsControl(decoded.point))
+    return Escaped(decoded.point > 0xFFFF ? "\\U%08x" : "\\u%04x", decoded.point);
   return std::string(text.substr(0, decoded.length));
 }
 

@@ -13,9 +13,11 @@ inline constexpr int ShownArgumentLength = 40;
 
 // The argument in single quotes. Printable text stays as it is; control characters (C0, DEL and
 // C1, line and paragraph separators, the bidirectional marks, embeddings, overrides and
-// isolates), backslashes and bytes that are not UTF-8 become escapes such as \n, \x1b, \u0085,
-// \u202e or \xff, so the quoted text is one line, shows in the order it was typed and sets no
-// terminal state.
+// isolates), the invisible format characters (soft hyphen, zero-width spaces and joiners, word
+// joiner, invisible operators, the byte-order mark, tags), backslashes and bytes that are not
+// UTF-8 become escapes such as \n, \x1b, \u0085, \u202e, \u200b, \U000e0041 or \xff, so the
+// quoted text is one line, shows every character it holds in the order it was typed and sets
+// no terminal state.
 std::string QuotedArgument(std::string_view argument);
 
 }  // namespace command_line

@@ -35,12 +35,17 @@ TEST(QuotedArgument, EscapesWhatCouldBreakTheLineOrReachTheTerminal) {
       {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
        "'\\u2066\\u2067\\u2068\\u2069'"},                               // isolates
       {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "'\\u200e\\u200f\\u061c'"},  // marks
-      {"\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5",
-       "'\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5'"},  // neighbours stay
-      {"\xc3", "'\\xc3'"},                         // cut-off sequence
-      {"\xc0\xaf", "'\\xc0\\xaf'"},                // overlong '/'
-      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},       // surrogate
-      {"\xf0\x9f\x8e\xb2", "'\xf0\x9f\x8e\xb2'"},  // four-byte character
+      {"\xe2\x80\xaf\xe2\x81\xa5", "'\xe2\x80\xaf\xe2\x81\xa5'"},       // neighbours stay
+      // Invisible format characters, which would hide inside what looks like an option.
+      {"--json\xe2\x80\x8b", "'--json\\u200b'"},  // zero-width space
+      {"\xe2\x80\x8c\xe2\x80\x8d\xe2\x81\xa0\xe2\x81\xa4\xe2\x81\xaa\xe2\x81\xaf",
+       "'\\u200c\\u200d\\u2060\\u2064\\u206a\\u206f'"},
+      {"\xef\xbb\xbf\xc2\xad\xe1\xa0\x8e", "'\\ufeff\\u00ad\\u180e'"},   // BOM, soft hyphen
+      {"\xf3\xa0\x80\x81\xf3\xa0\x81\x81", "'\\U000e0001\\U000e0041'"},  // tags
+      {"\xc3", "'\\xc3'"},                                               // cut-off sequence
+      {"\xc0\xaf", "'\\xc0\\xaf'"},                                      // overlong '/'
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},                             // surrogate
+      {"\xf0\x9f\x8e\xb2", "'\xf0\x9f\x8e\xb2'"},                        // four-byte character
   };
   for (const auto& c : cases)
     EXPECT_EQ(command_line::QuotedArgument(c.argument), c.shown)
