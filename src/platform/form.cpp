@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -36,11 +37,24 @@ namespace {
 // A frame such as common window managers draw, for the time before the window has its own.
 const QMargins AssumedFrame(1, 30, 1, 1);
 
-// The frame as the window system tells it now: a widget's own frame geometry follows a change
-// of the frame's extents only at the next move or resize.
+// The frame's extents as the window system tells them now (a widget's own frame geometry follows
+// a change only at the next move or resize). Any client may set them on our window: extents that
+// are negative, or together as wide or as high as the screen, are a mistake and count as no
+// frame, so that the board stays usable and no sum of them overflows.
+QMargins CurrentFrameMargins(const QWindow& window) {
+  const QMargins margins = window.frameMargins();
+  const QRect screen = window.screen() ? window.screen()->geometry() : QRect();
+  const auto sum = [](int a, int b) { return std::int64_t{a} + std::int64_t{b}; };
+  const bool sane = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+                    margins.bottom() >= 0 &&
+                    sum(margins.left(), margins.right()) < screen.width() &&
+                    sum(margins.top(), margins.bottom()) < screen.height();
+  return sane ? margins : QMargins();
+}
+
 QRect CurrentFrame(const QWidget& view) {
   const QWindow* window = view.windowHandle();
-  return window ? view.geometry().marginsAdded(window->frameMargins()) : view.frameGeometry();
+  return window ? view.geometry().marginsAdded(CurrentFrameMargins(*window)) : view.frameGeometry();
 }
 
 constexpr char Backspace = '\b';
@@ -175,7 +189,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   // the user merely moves it.
   void FitWhenFramed() {
     if (!watchedWindow_ || !watchedWindow_->isVisible()) return;
-    const QMargins frame = watchedWindow_->frameMargins();
+    const QMargins frame = CurrentFrameMargins(*watchedWindow_);
     if (framedBy_ == frame) return;
     framedBy_ = frame;
     form_.FitToScreen();

@@ -9,6 +9,9 @@
 #   qt-options: Qt's standard options before the game's own open the window as usual.
 #   late-frame: on 1280 x 720, a window manager that tells the frame's extents only after the
 #             window has settled: the window shrinks again to leave room for that frame.
+#   absurd-frames: on 1280 x 720, frame extents that no window manager means (wider than the
+#             screen, at the largest value, negative) leave the window as large as without a
+#             frame, and a mark can still be placed.
 #   WxH:      on a screen of that size the whole window, frame included, lies on the screen, a
 #             mark can be placed, the analysis writes on the board and no text is below 9 pixels.
 # usage: screen_scale_check.sh GAME COMPARE CELLS CASE (CELLS: the cell_place program)
@@ -22,10 +25,10 @@ fail() {
 
 screen=3840x2160
 [[ $case == *x* ]] && screen=$case
-[ "$case" = late-frame ] && screen=1280x720
+[[ $case == *-frame* ]] && screen=1280x720
 start_x_server "${screen}x24" -noreset
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-if [ "$case" = late-frame ]; then
+if [[ $case == *-frame* ]]; then
   # The window manager is played by this script: it says it tells frame extents, and tells them.
   xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
 else
@@ -121,6 +124,21 @@ case $case in
     # be, so only the room left for the frame tells.
     height=$(client_size) height=${height#*x}
     ((20 + height + 1 <= 720)) || fail "no room left for the frame: $height rows"
+    ;;
+  absurd-frames)
+    start
+    for extents in 100000 2147483647 4294967295; do
+      xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS \
+        "$extents,$extents,$extents,$extents"
+      sleep 1
+      kill -0 "$game_pid" 2>/dev/null || fail "$extents: the game ended"
+      height=$(client_size) height=${height#*x}
+      ((height >= 687)) || fail "$extents: the window shrank to $height rows"
+    done
+    zoom=$(awk -v h="$height" 'BEGIN {print h / 779}')
+    click_centre_cell "$zoom"
+    (($(count_colour "$window" "$(centre_cell_crop "$zoom")" "#FF0000") > 0)) ||
+      fail "no mark placed"
     ;;
   *x*)
     start
