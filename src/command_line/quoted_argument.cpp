@@ -82,18 +82,22 @@ std::string Shown(std::string_view text, Decoded decoded) {
 
 }  // namespace
 
-std::string QuotedArgument(std::string_view argument) {
-  std::string quoted = "'";
-  for (int shown = 0; !argument.empty(); ++shown) {
-    if (shown == ShownArgumentLength) {
-      quoted += Ellipsis;
+std::string EscapedText(std::string_view text, int shownLength) {
+  std::string escaped;
+  for (int shown = 0; !text.empty(); ++shown) {
+    if (shown == shownLength) {
+      escaped += Ellipsis;
       break;
     }
-    const Decoded decoded = DecodeUtf8(argument);
-    quoted += Shown(argument, decoded);
-    argument.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
+    const Decoded decoded = DecodeUtf8(text);
+    escaped += Shown(text, decoded);
+    text.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
   }
-  return quoted + "'";
+  return escaped;
+}
+
+std::string QuotedArgument(std::string_view argument) {
+  return "'" + EscapedText(argument) + "'";
 }
 
 }  // namespace command_line

@@ -20,4 +20,9 @@ inline constexpr int ShownArgumentLength = 40;
 // no terminal state.
 std::string QuotedArgument(std::string_view argument);
 
+// The same escapes without the quotes, cut after shownLength characters: for a value that a
+// message names in its own words, such as a display's name, or for a whole line of someone
+// else's, such as Qt's warnings.
+std::string EscapedText(std::string_view text, int shownLength = ShownArgumentLength);
+
 }  // namespace command_line

@@ -12,11 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "command_line/quoted_argument.h"
 #include "platform/application.h"
 
 namespace platform {
 
 namespace {
+
+// How much of a line of Qt's, or of a server's refusal, a message passes on.
+constexpr int ShownLineLength = 300;
+
+// Whatever another program or the environment says is passed on as one line of its own
+// characters: no control sequence reaches the terminal.
+std::string Escaped(const QString& text, int shownLength = command_line::ShownArgumentLength) {
+  return command_line::EscapedText(text.toStdString(), shownLength);
+}
 
 struct HeldMessage {
   QtMsgType type;
@@ -43,7 +53,7 @@ std::string DisplayOf(const std::string& platformName) {
   if (variable == nullptr) return "";
   const char* value = std::getenv(variable);
   if (value == nullptr || *value == '\0') return std::string(" (") + variable + " unset)";
-  return std::string(" on ") + variable + "=" + value;
+  return std::string(" on ") + variable + "=" + command_line::EscapedText(value);
 }
 
 // Qt warns once for each platform it tried before it gives up; without such warnings the first
@@ -55,12 +65,12 @@ std::string WhatFailed(const std::vector<HeldMessage>& held, const QString& fata
   for (const HeldMessage& message : held) {
     const QRegularExpressionMatch match = tried.match(message.text);
     if (!match.hasMatch()) continue;
-    const std::string name = match.captured(2).toStdString();
+    const std::string name = Escaped(match.captured(2));
     if (!failures.empty()) failures += "; ";
     failures += match.captured(1) == "find" ? "the " + name + " platform is not installed"
                                             : name + " could not start" + DisplayOf(name);
   }
-  return failures.empty() ? fatal.section('\n', 0, 0).toStdString() : failures;
+  return failures.empty() ? Escaped(fatal.section('\n', 0, 0), ShownLineLength) : failures;
 }
 
 [[noreturn]] void GiveUp(const Opening& opening, const std::string& what) {
@@ -88,14 +98,15 @@ void OpenDisplay(int& argc, char** argv, const char* program) {
   Application->Initialize(argc, argv);
   // A platform such as linuxfb starts without a screen and would abort at the first window.
   if (QGuiApplication::screens().isEmpty()) {
-    GiveUp(opening, QGuiApplication::platformName().toStdString() + " has no screen");
+    GiveUp(opening, Escaped(QGuiApplication::platformName()) + " has no screen");
   }
   qInstallMessageHandler(previous);
   CurrentOpening = nullptr;
   for (const HeldMessage& message : opening.held) {
     const QMessageLogContext context(message.file, message.line, message.function,
                                      message.category);
-    qt_message_output(message.type, context, message.text);
+    qt_message_output(message.type, context,
+                      QString::fromStdString(Escaped(message.text, ShownLineLength)));
   }
 }
 

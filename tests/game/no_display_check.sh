@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game where no window can open and expects what a user should see: status 1 and
-# one line on stderr that starts "terlino: no display" and names the display or platform that
-# failed; never Qt's abort.
+# one short line on stderr that starts "terlino: no display" and names the display or platform
+# that failed, with no escape sequence for the terminal in it; never Qt's abort.
 # usage: no_display_check.sh GAME CASE
 set -euo pipefail
 game=$1
@@ -12,6 +12,13 @@ case $2 in
   nothing) run=() want="xcb could not start (DISPLAY unset)" ;;
   xcb-without-display) run=(QT_QPA_PLATFORM=xcb) want="xcb could not start (DISPLAY unset)" ;;
   unreachable-server) run=(DISPLAY=localhost:99) want="DISPLAY=localhost:99" ;;
+  escapes-in-display)
+    # One sequence that sets the clipboard, one that turns the terminal red.
+    run=(DISPLAY=$'\e]52;c;QUFB\a\e[31m:99') want='DISPLAY=\x1b]52;c;QUFB\x07\x1b[31m:99' ;;
+  long-display)
+    run=(DISPLAY="$(printf '%05000d' 0)") want="DISPLAY=$(printf '%040d' 0)…" ;;
+  platform-with-a-line-break)
+    run=(-platform $'xcb\nfake') want='the xcb\nfake platform is not installed' ;;
   missing-screen)
     # A running server that has screen 0 only.
     start_x_server 1280x1024x24
@@ -27,12 +34,18 @@ case $2 in
 esac
 
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${run[@]}" \
-  timeout 30 "$game" >"$scratch/out" 2>"$scratch/err" || status=$?
+environment=() arguments=()
+for word in "${run[@]}"; do
+  if [[ $word == -* || ${#arguments[@]} -gt 0 ]]; then arguments+=("$word"); else environment+=("$word"); fi
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
+  timeout 30 "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err" || status=$?
 cat "$scratch/err"
 [ "$status" -eq 1 ] || { echo "status $status, not 1" >&2; exit 1; }
 [ ! -s "$scratch/out" ] || { echo "something on stdout" >&2; exit 1; }
 [ "$(wc -l <"$scratch/err")" -eq 1 ] || { echo "not one line on stderr" >&2; exit 1; }
 line=$(cat "$scratch/err")
+! grep -q $'\e' "$scratch/err" || { echo "an escape sequence reaches the terminal" >&2; exit 1; }
+((${#line} <= 200)) || { echo "a line of ${#line} characters" >&2; exit 1; }
 [[ $line == "terlino: no display"* && $line == *"$want"* ]] ||
   { echo "the line does not name \"$want\"" >&2; exit 1; }
