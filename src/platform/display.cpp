@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_line/quoted_argument.h"
@@ -89,9 +91,54 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
       {type, context.file, context.line, context.function, context.category, text});
 }
 
+// Qt takes any number for a scale factor and, at zero, a huge or a negative one, opens no window
+// or an absurd one, saying nothing.
+constexpr double LeastScaleFactor = 0.25;
+constexpr double GreatestScaleFactor = 8;
+
+bool UsableScaleFactor(std::string_view text) {
+  const std::string number(text);
+  char* end = nullptr;
+  const double factor = std::strtod(number.c_str(), &end);
+  return !number.empty() && end == number.c_str() + number.size() && std::isfinite(factor) &&
+         factor >= LeastScaleFactor && factor <= GreatestScaleFactor;
+}
+
+// QT_SCREEN_SCALE_FACTORS holds a factor for each screen, in order or by name ("1;2",
+// "DP-1=1;HDMI-1=2").
+bool UsableScreenScaleFactors(std::string_view text) {
+  while (true) {
+    const std::size_t end = text.find_first_of(";,");
+    std::string_view entry = text.substr(0, end);
+    if (const std::size_t named = entry.find('='); named != std::string_view::npos)
+      entry.remove_prefix(named + 1);
+    if (!entry.empty() && !UsableScaleFactor(entry)) return false;
+    if (end == std::string_view::npos) return true;
+    text.remove_prefix(end + 1);
+  }
+}
+
+// A factor that makes no sense is left out, so that the window opens as it would without it.
+void DropUnusableScaleFactors(const char* program) {
+  const struct {
+    const char* variable;
+    bool (*usable)(std::string_view);
+  } factors[] = {{"QT_SCALE_FACTOR", UsableScaleFactor},
+                 {"QT_SCREEN_SCALE_FACTORS", UsableScreenScaleFactors}};
+  for (const auto& factor : factors) {
+    const char* value = std::getenv(factor.variable);
+    if (value == nullptr || *value == '\0' || factor.usable(value)) continue;
+    const std::string line = std::string(program) + ": " + factor.variable + "=" +
+                             command_line::EscapedText(value) + " is not a usable scale factor\n";
+    std::fputs(line.c_str(), stderr);
+    unsetenv(factor.variable);
+  }
+}
+
 }  // namespace
 
 void OpenDisplay(int& argc, char** argv, const char* program) {
+  DropUnusableScaleFactors(program);
   Opening opening{program, {}};
   CurrentOpening = &opening;
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrGiveUp);

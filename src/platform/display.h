@@ -9,7 +9,9 @@ namespace platform {
 // that does not answer or lacks the screen asked for, a platform that is not installed. Then
 // one line on stderr, headed by program, names the platforms tried and their displays, and the
 // process ends with status 1, leaving no core file. Qt's messages from a start that succeeds
-// are passed on afterwards.
+// are passed on afterwards, escaped to one line each. Before all that, a scale factor in the
+// environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) that is no number from 0.25 to 8 is
+// named in one line and left out, so that the window opens as it would without it.
 void OpenDisplay(int& argc, char** argv, const char* program);
 
 }  // namespace platform

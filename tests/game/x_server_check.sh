@@ -4,13 +4,17 @@
 #   stderr-closed  started with standard error closed, the window still shows and takes a mark
 #                  (a closed descriptor 2 once took the X connection, and warnings went into it);
 #   server-dies    when the X server dies under the game, it ends within seconds, saying so, and
-#                  the sanitizer build's leak check finds nothing of ours.
+#                  the sanitizer build's leak check finds nothing of ours;
+#   bad-scale      with a scale factor that makes no sense the window opens at 100 % all the
+#                  same, after one line that names the factor.
 # usage: x_server_check.sh GAME CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2 case=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-start_x_server 1280x1024x24
+# Without -noreset the server resets when a game of the bad-scale case ends, and refuses the next
+# one meanwhile.
+start_x_server 1280x1024x24 -noreset
 unset QT_QPA_PLATFORM
 
 case $case in
@@ -42,8 +46,25 @@ case $case in
     fi
     grep -q "X11 connection broke" "$scratch/err" || { echo "no word of the lost server" >&2; exit 1; }
     ;;
+  bad-scale)
+    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1e9 \
+      QT_SCALE_FACTOR=1e-300 QT_SCALE_FACTOR=-1 QT_SCREEN_SCALE_FACTORS=inf \
+      "QT_SCREEN_SCALE_FACTORS=1;1e9" QT_SCREEN_SCALE_FACTORS=screen=0; do
+      env "$setting" "$game" 2>"$scratch/err" &
+      game_pid=$!
+      find_window 30 || fail "$setting: no window"
+      size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+      [ "$size" = 751x779 ] || fail "$setting: a window of $size"
+      [ "$(grep -c 'scale factor' "$scratch/err")" -eq 1 ] &&
+        grep -qF "terlino: ${setting%%=*}=${setting#*=} is not a usable scale factor" "$scratch/err" ||
+        fail "$setting: not the one line naming it: $(cat "$scratch/err")"
+      kill "$game_pid"
+      wait "$game_pid" 2>/dev/null || true
+      game_pid=
+    done
+    ;;
   *)
-    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies" >&2
+    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale" >&2
     exit 2
     ;;
 esac
