@@ -28,10 +28,14 @@ std::optional<ScreenPlacement> FitInside(const QRect& area, const QRect& frame,
   if (zoom == 1.0 && area.contains(frame)) return std::nullopt;
   const int frameWidth = margins.left() + margins.right();
   const int frameHeight = margins.top() + margins.bottom();
+  // However small the screen, or however large its pixel ratio, the window keeps a pixel or more
+  // and shrinks no further: at any floor above that, an absurd ratio made it larger than the
+  // screen and its surfaces gigabytes large.
+  const double leastZoom = 1.0 / std::max({designClient.width(), designClient.height(), 1});
   const double fitting =
       std::max(std::min(ZoomFitting(area.width(), frameWidth, designClient.width()),
                         ZoomFitting(area.height(), frameHeight, designClient.height())),
-               0.1);
+               leastZoom);
   const int width = DeviceEdge(designClient.width(), fitting) + frameWidth;
   const int height = DeviceEdge(designClient.height(), fitting) + frameHeight;
   const QPoint corner(PlaceWithin(frame.left(), width, area.left(), area.width()),

@@ -6,7 +6,9 @@
 #   server-dies    when the X server dies under the game, it ends within seconds, saying so, and
 #                  the sanitizer build's leak check finds nothing of ours;
 #   bad-scale      with a scale factor that makes no sense the window opens at 100 % all the
-#                  same, after one line that names the factor.
+#                  same, after one line that names the factor;
+#   absurd-dpi     at Xft.dpi 30000 the window still lies on the screen and the game's memory
+#                  stays under 300 MB.
 # usage: x_server_check.sh GAME CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2 case=$3
@@ -63,8 +65,21 @@ case $case in
       game_pid=
     done
     ;;
+  absurd-dpi)
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t30000\n'
+    "$game" 2>/dev/null &
+    game_pid=$!
+    find_window 60 || fail "no window"
+    sleep 2
+    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
+      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1024)) ||
+      fail "a window of ${width}x$height at $x, $y on a 1280x1024 screen"
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
+    ((peak < 300 * 1024)) || fail "$((peak / 1024)) MB at the peak"
+    ;;
   *)
-    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale" >&2
+    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale|absurd-dpi" >&2
     exit 2
     ;;
 esac
