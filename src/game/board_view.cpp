@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board_view.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,9 @@ constexpr int AnnotationHeight = 18;
 // of the analysis texts, clear of the mark.
 constexpr int GradeBoxWidth = 16;
 constexpr int MarkFrameWidth = 2;
+constexpr int LessonOutlineWidth = 2;
+constexpr int LessonDash = 5;
+constexpr int LessonGap = 3;
 constexpr int FrameRings = 5;
 constexpr TColor FrameLight = 0xE0E0E0;
 constexpr TColor FrameStep = 0x101010;
@@ -137,11 +141,23 @@ void DrawGradeSign(const TRect& r) {
   Canvas->TextOut(r.Right - GradeBoxWidth, r.Top, sign);
 }
 
-void DrawBetterValue(const TRect& r) {
-  Canvas->Brush.Style = bsClear;
-  Canvas->Font.Height = AnnotationHeight;
-  Canvas->Font.Color = PlayerColour(coach_state::Shown.mover);
-  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::Shown.betterValue));
+// Dashed along the cell's edges, in the colour of the player who could have played there: text
+// would read as an analysis of the position now on the board, and the solid frame of the
+// computer's mark stays told apart. The mark leaves the edges free, so a taken cell keeps it.
+void DrawLessonOutline(const TRect& r) {
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = PlayerColour(coach_state::Shown.mover);
+  const int w = LessonOutlineWidth;
+  for (int x = r.Left; x < r.Right; x += LessonDash + LessonGap) {
+    const int end = std::min(x + LessonDash, r.Right);
+    Canvas->FillRect({x, r.Top, end, r.Top + w});
+    Canvas->FillRect({x, r.Bottom - w, end, r.Bottom});
+  }
+  for (int y = r.Top; y < r.Bottom; y += LessonDash + LessonGap) {
+    const int end = std::min(y + LessonDash, r.Bottom);
+    Canvas->FillRect({r.Left, y, r.Left + w, end});
+    Canvas->FillRect({r.Right - w, y, r.Right, end});
+  }
 }
 
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
@@ -183,8 +199,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (cell == coach_state::Shown.cell) DrawGradeSign(r);
   if (content != engine::Empty) DrawMark(cell, r, content);
   if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  if (content == engine::Empty && (coach_state::Shown.betterCells & engine::CellBit(cell)))
-    DrawBetterValue(r);
+  if (coach_state::Shown.betterCells & engine::CellBit(cell)) DrawLessonOutline(r);
 }
 
 void DrawAllCells() {

@@ -44,9 +44,8 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 }  // namespace view_state
-// The grade the board shows: its sign in the graded cell's top-right corner, and the better value
-// on the free ones of the better cells, written as the analysis writes values. Both belong to
-// their cells, so every repaint of a cell draws them again.
+// The grade the board shows: its sign in the graded cell's top-right corner, and the better cells
+// outlined, taken or free. Both belong to their cells, so every repaint of a cell draws them again.
 namespace coach_state {
 inline Grade Shown;  // Shown.cell 0: no grade on the board
 }  // namespace coach_state

@@ -6,6 +6,7 @@
 
 #include "engine/analysis.h"
 #include "engine/best_play.h"
+#include "engine/move_value.h"
 #include "game/board_view.h"
 #include "game/grade.h"
 #include "game/players.h"
@@ -45,9 +46,16 @@ std::string WinnerText(engine::Player winner) {
   return MarkAnd(winner, winner == Setup.computer ? ComputerWinsText : PersonWinsText);
 }
 
+// What the coach adds to the status line: the better cells' value, said here once since the
+// board only outlines them.
+std::string CoachText() {
+  if (coach_state::Shown.betterCells == 0) return {};
+  return LessonText + engine::AnnotationText(coach_state::Shown.betterValue) + LessonWhereText;
+}
+
 void AwaitReply() {
   GameState = AwaitingReply;
-  SetStatusText(MarkAnd(Setup.computer, ThinkingText), PlayerColour(Setup.computer));
+  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(), PlayerColour(Setup.computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 
@@ -72,15 +80,13 @@ Grade GradeMark(engine::CellIndex cell) {
   return grade;
 }
 
-// How long the coach's grade stays on the board, all decided here. A graded mark's grade stays
-// until the next graded mark replaces it, through the computer's reply; its better cells go with
-// any next mark, since they belong to the position before it. The analysis takes the better
-// cells away, as it writes on the free cells itself; take-back and a new game the whole grade.
+// How long the coach's grade stays on the board, all decided here. A graded mark's grade, with
+// the lesson of its better cells, stays until the next graded mark replaces it: through the
+// computer's reply, so that the person still sees what they could have played when their turn
+// comes. The analysis takes the better cells away, as it judges the position now on the board;
+// take-back and a new game the whole grade.
 void GradeAfterMark(const std::optional<Grade>& grade) {
-  if (!grade) {
-    HideBestMoves();
-    return;
-  }
+  if (!grade) return;
   HideGrade();
   ShowGrade(*grade);
 }
@@ -264,7 +270,7 @@ void ExecuteCommand(GameCommand command) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(MarkAnd(player, TurnText), PlayerColour(player));
+  SetStatusText(MarkAnd(player, TurnText) + CoachText(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

@@ -102,5 +102,8 @@ inline constexpr char ComputerWinsText[] = " (computer) wint. ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
+// The coach, after the turn: the better cells' value (as "W7") between these two.
+inline constexpr char LessonText[] = "   beter was ";
+inline constexpr char LessonWhereText[] = " (omlijnd)";
 
 }  // namespace game

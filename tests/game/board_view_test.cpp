@@ -317,7 +317,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     const TRect r = CellRect(cell);
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
-      if (Inside(p, CellRect(2))) continue;  // the best value, checked below
+      if (Inside(p, CellRect(2)) || Inside(p, CellRect(5))) continue;  // the lesson, checked below
       ASSERT_TRUE(Inside(p, {r.Right - 16, r.Top, r.Right, r.Top + 18}))
           << "cell " << c.cell << " at " << p.X << "," << p.Y;
       const TColor before = plain[p.Y * BoardWidth + p.X];
@@ -328,7 +328,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     EXPECT_GT(signPixels, 0) << "cell " << c.cell;
     EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
               hinted)
-        << "the best value on the free cell 2 after a weaker move alone";
+        << "the better cells outlined after a weaker move alone";
     game::HideGrade();
     game::HideBestMoves();
     game::HideWinningLine();
@@ -343,6 +343,48 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
   game::HideGrade();
   game::HideBestMoves();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
+// The better cells of a weaker mark are outlined, taken or free, on every layer: the outline keeps
+// to the cell's two-pixel edges, where no mark reaches and an analysis text does not stay, so that
+// it is never read as one; it covers no pixel of a mark and goes again without a trace.
+TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTexts) {
+  using engine::Verdict;
+  game::PaintBoard();
+  Place({1, 13, 19});  // O on 1 and 19, X on 13
+  for (const int c : {1, 4, 13, 16, 19, 22}) {
+    const auto cell = static_cast<engine::CellIndex>(c);
+    const TRect r = CellRect(cell);
+    game::DrawAllCells();
+    const std::vector<TColor> plain = Snapshot();
+    if (engine::Board[cell] == engine::Empty) {
+      game::AnnotateCell(cell, 96);
+      int inside = 0;
+      for (const platform::TPoint p : ChangedSince(plain))
+        inside += Inside(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2});
+      EXPECT_GT(inside, 0) << "an analysis text reaches inside the edges";
+      game::ClearAnnotations();
+    }
+    game::ShowGrade({27, Verdict::Mistake, engine::CellBit(cell), 96, 2});
+    int outline = 0, top = 0, bottom = 0, left = 0, right = 0;
+    for (const platform::TPoint p : ChangedSince(plain)) {
+      if (Inside(p, CellRect(27))) continue;  // the grade's sign
+      ASSERT_TRUE(Inside(p, r)) << "cell " << c << " at " << p.X << "," << p.Y;
+      const TColor before = plain[p.Y * BoardWidth + p.X];
+      EXPECT_TRUE(before != clRed && before != clBlue)
+          << "cell " << c << ": covers the mark at " << p.X << "," << p.Y;
+      const bool edge =
+          p.X < r.Left + 2 || p.X >= r.Right - 2 || p.Y < r.Top + 2 || p.Y >= r.Bottom - 2;
+      EXPECT_TRUE(edge) << "cell " << c << ": inside the edges, at " << p.X << "," << p.Y;
+      ++outline;
+      top += p.Y == r.Top, bottom += p.Y == r.Bottom - 1;
+      left += p.X == r.Left, right += p.X == r.Right - 1;
+    }
+    EXPECT_GT(outline, 0) << "cell " << c;
+    EXPECT_TRUE(top > 0 && bottom > 0 && left > 0 && right > 0) << "all round cell " << c;
+    game::HideGrade();
+    EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace, cell " << c;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class CoachTest : public ::testing::Test {
   void SetUp() override {
     engine::BuildLineTable();
     AttachBoardCanvas(&canvas);
-    AttachControllerSinks({nullptr, nullptr, [this] { ++replyTimerStarts; }, nullptr});
+    AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
+                           nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
   void TearDown() override {
     SetUpGame({});
@@ -59,6 +60,7 @@ class CoachTest : public ::testing::Test {
 
   platform::TCanvas canvas{0, 0};
   int replyTimerStarts = 0;
+  std::string status;
 };
 
 TEST_F(CoachTest, GradesEachMarkAndAfterAWeakerOneShowsTheBestForItsPlayer) {
@@ -119,10 +121,37 @@ TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) 
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 3);
   EXPECT_EQ(coach_state::Shown.cell, free) << "stays until the person's next mark";
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the best moves belonged to the position before";
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_EQ(coach_state::Shown.cell, 0);
+}
+
+// The lesson of a weaker mark against the straightforward search: its better cells and their value
+// stay through the computer's reply, the value said in the status line, until the person's next
+// mark replaces them; the computer playing on a better cell does not take it away.
+TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark) {
+  Start(2);  // the person opens as O
+  const testing_support::ReferenceReview corner = testing_support::ReviewByReference(1);
+  ASSERT_LT(corner.played, corner.best) << "a corner opening is weaker";
+  Play({1});
+  ASSERT_EQ(GameState, AwaitingReply);
+  const std::string lesson = "beter was " + engine::AnnotationText(corner.best) + " (omlijnd)";
+  EXPECT_NE(status.find(lesson), std::string::npos) << status;
+  ReplyDue();
+  ASSERT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(coach_state::Shown.betterCells, corner.bestCells) << "taken or free, they stay";
+  EXPECT_EQ(coach_state::Shown.mover, 1);
+  EXPECT_EQ(status, "O  aan zet   " + lesson);
+
+  engine::CellIndex anyFree = 1;
+  while (engine::Board[anyFree] != engine::Empty)
+    ++anyFree;
+  const engine::CellIndex next =
+      engine::LowestCell(testing_support::ReviewByReference(anyFree).bestCells);
+  Play({next});
+  ExpectGrade(next, Verdict::Best);
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the person's next mark ends the lesson";
+  EXPECT_EQ(status.find("beter"), std::string::npos) << status;
 }
 
 // The live grades against the straightforward search of the position before each mark: a person
