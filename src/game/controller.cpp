@@ -19,6 +19,8 @@ using engine::MoveCount;
 
 ControllerSinks Sinks;
 GameSetup Setup;
+// A weaker mark was taken back: the person looks for the better move without being shown it.
+bool TryingAgain = false;
 bool StartedFinished = false;  // still showing the finished position the game started from
 
 void SetBoardCursor(platform::TCursor cursor) {
@@ -47,10 +49,11 @@ std::string WinnerText(engine::Player winner) {
 }
 
 // What the coach adds to the status line: the better cells' value, said here once since the
-// board only outlines them.
+// board only outlines them, or that a weaker mark was taken back.
 std::string CoachText() {
-  if (coach_state::Shown.betterCells == 0) return {};
-  return LessonText + engine::AnnotationText(coach_state::Shown.betterValue) + LessonWhereText;
+  if (coach_state::Shown.betterCells != 0)
+    return LessonText + engine::AnnotationText(coach_state::Shown.betterValue) + LessonWhereText;
+  return TryingAgain ? TryAgainText : "";
 }
 
 void AwaitReply() {
@@ -142,6 +145,7 @@ void NextTurn(bool afterComputer) {
 // position before it, when the coach is on.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
+  TryingAgain = false;
   const bool byComputer = ComputerToMove();
   std::optional<Grade> grade;
   if (Setup.coach && !byComputer) grade = GradeMark(cell);
@@ -172,15 +176,23 @@ void TakeBack() {
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
   UnframeComputerMark();
+  const Grade shown = coach_state::Shown;
   GradeAfterTakeBack();
-  for (int i = 0; i < marks; ++i)
-    DrawCell(engine::TakeBackMove(), BoardBackground);
+  engine::CellMask takenBack = 0;
+  for (int i = 0; i < marks; ++i) {
+    const engine::CellIndex cell = engine::TakeBackMove();
+    takenBack |= engine::CellBit(cell);
+    DrawCell(cell, BoardBackground);
+  }
+  TryingAgain = shown.cell != 0 && (takenBack & engine::CellBit(shown.cell)) &&
+                shown.verdict != engine::Verdict::Best;
   ShowTurnMessage();
   GameState = AwaitingMove;
 }
 
 void NewGame() {
   GameState = Resetting;
+  TryingAgain = false;
   UnframeComputerMark();
   GradeAfterNewGame();
   engine::ResetBoard();
@@ -231,6 +243,7 @@ void SetUpGame(GameSetup setup) {
 
 void StartGame() {
   StartedFinished = false;
+  TryingAgain = false;
   for (engine::CellIndex cell : Setup.startMoves)
     engine::PlayMove(cell);
   engine::LineRecord line{};

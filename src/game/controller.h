@@ -102,8 +102,10 @@ inline constexpr char ComputerWinsText[] = " (computer) wint. ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
-// The coach, after the turn: the better cells' value (as "W7") between these two.
+// The coach, after the turn: the better cells' value (as "W7") between these two, or, after a
+// weaker mark was taken back, the invitation to find the better move.
 inline constexpr char LessonText[] = "   beter was ";
 inline constexpr char LessonWhereText[] = " (omlijnd)";
+inline constexpr char TryAgainText[] = "   zoek een betere zet";
 
 }  // namespace game

@@ -49,7 +49,7 @@ constexpr char Usage[] =
     "                      win or a faster loss, {mistake} a won game given away; "
     "after a weaker move\n"
     "                      the better cells are outlined, their value in the status line,\n"
-    "                      until your next mark\n"
+    "                      until your next mark; take the weaker mark back to try again\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"
     "Qt's standard options (-style, -platform, -display ...) may come first, for Qt.\n"

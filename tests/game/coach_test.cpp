@@ -154,6 +154,39 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   EXPECT_EQ(status.find("beter"), std::string::npos) << status;
 }
 
+// Try again: taking back a weaker mark, with the computer's reply, returns to the position before
+// it with the better cells hidden and invites a better move; the next try is graded as any other.
+// A best mark taken back invites nothing.
+TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
+  const struct {
+    engine::Player computer;
+    int first, retry;
+  } cases[] = {{2, 1, 14}, {2, 1, 3}, {0, 1, 14}, {2, 14, 1}, {0, 14, 1}};
+  for (const auto& c : cases) {
+    Start(c.computer);
+    const auto first = static_cast<engine::CellIndex>(c.first);
+    const auto retry = static_cast<engine::CellIndex>(c.retry);
+    const testing_support::ReferenceReview firstWant = testing_support::ReviewByReference(first);
+    const testing_support::ReferenceReview retryWant = testing_support::ReviewByReference(retry);
+    const bool weaker = firstWant.played < firstWant.best;
+    const std::string where = "first " + std::to_string(c.first) + ", computer " +
+                              std::to_string(c.computer) + ", retry " + std::to_string(c.retry);
+    Play({first});
+    ReplyDue();
+    ExecuteCommand(TakeBack);
+    ASSERT_EQ(engine::MoveCount, 0) << where;
+    EXPECT_EQ(coach_state::Shown.cell, 0) << where;
+    EXPECT_EQ(coach_state::Shown.betterCells, 0u) << where << ": the better cells stay hidden";
+    EXPECT_EQ(status, weaker ? "O  aan zet   zoek een betere zet" : "O  aan zet") << where;
+    Play({retry});
+    ExpectGrade(retry, engine::Judge({retry, retryWant.played, retryWant.best}));
+    EXPECT_EQ(coach_state::Shown.betterCells,
+              retryWant.played < retryWant.best ? retryWant.bestCells : 0u)
+        << where;
+    EXPECT_EQ(status.find("zoek"), std::string::npos) << where << ": " << status;
+  }
+}
+
 // The live grades against the straightforward search of the position before each mark: a person
 // playing at random against the computer, twenty seeded games. The verdict of each mark, and after
 // a weaker one the cells of the best move with its value, in the mover's colour.
