@@ -2,6 +2,7 @@
 #include "game/controller.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/analysis.h"
@@ -48,11 +49,24 @@ std::string WinnerText(engine::Player winner) {
   return MarkAnd(winner, winner == Setup.computer ? ComputerWinsText : PersonWinsText);
 }
 
+// "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
+std::string RefutationText(const Grade& grade) {
+  const engine::Player opponent = grade.mover == 1 ? 2 : 1;
+  std::string text = RefutationSeparator + MarkAnd(opponent, WinsWithText);
+  text += std::to_string(grade.reply);
+  const engine::LineRecord& l = grade.replyLine;
+  if (l.first == 0) return text;
+  return text + LineText + std::to_string(l.first) + "-" + std::to_string(l.middle) + "-" +
+         std::to_string(l.last) + ")";
+}
+
 // What the coach adds to the status line: the better cells' value, said here once since the
-// board only outlines them, or that a weaker mark was taken back.
+// board only outlines them, and why the mark lost; or that a weaker mark was taken back.
 std::string CoachText() {
-  if (coach_state::Shown.betterCells != 0)
-    return LessonText + engine::AnnotationText(coach_state::Shown.betterValue) + LessonWhereText;
+  const Grade& shown = coach_state::Shown;
+  if (shown.betterCells != 0)
+    return LessonText + engine::AnnotationText(shown.betterValue) + LessonWhereText +
+           (shown.reply != 0 ? RefutationText(shown) : "");
   return TryingAgain ? TryAgainText : "";
 }
 
@@ -79,6 +93,18 @@ Grade GradeMark(engine::CellIndex cell) {
   if (grade.verdict != engine::Verdict::Best) {
     grade.betterCells = values.bestCells;
     grade.betterValue = review.best;
+  }
+  // A losing mark's refutation is the engine's best line, as the analyser prints it, so that the
+  // window and the analyser cannot disagree; a mark that still wins or draws needs none.
+  if (grade.verdict != engine::Verdict::Best && review.played < engine::Draw) {
+    engine::PlayMove(cell);
+    const engine::Continuation line = engine::BestContinuation();
+    engine::TakeBackMove();
+    grade.reply = line.moves[0].cell;
+    const engine::LineRecord& l = line.line;
+    if (line.completed &&
+        (l.first == grade.reply || l.middle == grade.reply || l.last == grade.reply))
+      grade.replyLine = l;
   }
   return grade;
 }

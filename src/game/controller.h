@@ -107,5 +107,10 @@ inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
 inline constexpr char LessonText[] = "   beter was ";
 inline constexpr char LessonWhereText[] = " (omlijnd)";
 inline constexpr char TryAgainText[] = "   zoek een betere zet";
+// After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
+// the reply is one of the line's cells.
+inline constexpr char RefutationSeparator[] = "   ";
+inline constexpr char WinsWithText[] = " wint met ";
+inline constexpr char LineText[] = " (lijn ";
 
 }  // namespace game

@@ -49,6 +49,7 @@ constexpr char Usage[] =
     "                      win or a faster loss, {mistake} a won game given away; "
     "after a weaker move\n"
     "                      the better cells are outlined, their value in the status line,\n"
+    "                      and after a losing one the opponent's best reply and its line,\n"
     "                      until your next mark; take the weaker mark back to try again\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"

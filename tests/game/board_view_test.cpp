@@ -387,4 +387,36 @@ TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTe
   }
 }
 
+// The refutation outlines the reply and its line in the opponent's colour, in short dashes that
+// fill the lesson's gaps: a cell both better and the reply shows both colours. The analysis takes
+// it away with the better cells, and the sign stays.
+TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColour) {
+  game::PaintBoard();
+  Place({1});
+  game::DrawAllCells();
+  const std::vector<TColor> plain = Snapshot();
+  game::ShowGrade({1, engine::Verdict::Mistake, engine::CellBit(14), 96, 1, 14, {4, 13, 22}});
+  const TRect sign = CellRect(1);
+  for (const platform::TPoint p : ChangedSince(plain)) {
+    bool edge = false;
+    for (const int cell : {4, 13, 14, 22}) {
+      const TRect r = CellRect(static_cast<engine::CellIndex>(cell));
+      edge =
+          edge || (Inside(p, r) && !Inside(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2}));
+    }
+    ASSERT_TRUE(edge || Inside(p, sign)) << "at " << p.X << "," << p.Y;
+  }
+  EXPECT_GT(CountColour(CellRect(14), clRed), 0) << "the better cell in the mover's colour";
+  EXPECT_GT(CountColour(CellRect(14), clBlue), 0) << "and the reply in the opponent's";
+  for (const int cell : {4, 13, 22}) {
+    EXPECT_GT(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clBlue), 0) << cell;
+    EXPECT_EQ(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0) << cell;
+  }
+  game::HideBestMoves();
+  for (const platform::TPoint p : ChangedSince(plain))
+    ASSERT_TRUE(Inside(p, sign)) << "left at " << p.X << "," << p.Y;
+  game::HideGrade();
+  EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
 }  // namespace

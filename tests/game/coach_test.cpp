@@ -53,6 +53,25 @@ class CoachTest : public ::testing::Test {
       ExecuteCommand(PlaceMark);
     }
   }
+  // The best cells of the player to move by the straightforward search.
+  static engine::CellMask ReferenceBestCells() {
+    engine::CellIndex free = 1;
+    while (engine::Board[free] != engine::Empty)
+      ++free;
+    return testing_support::ReviewByReference(free).bestCells;
+  }
+  // The line that best play by the straightforward search completes from the position, the lowest
+  // of the best cells each move, as the engine's best line is defined.
+  static engine::LineRecord ReferenceBestLine() {
+    engine::LineRecord line{};
+    int played = 0;
+    for (bool completed = false; !completed; ++played)
+      completed = engine::FindCompletedLine(
+          line, engine::PlayMove(engine::LowestCell(ReferenceBestCells())));
+    while (played-- > 0)
+      engine::TakeBackMove();
+    return line;
+  }
   void ExpectGrade(int cell, Verdict verdict) {
     EXPECT_EQ(coach_state::Shown.cell, cell);
     EXPECT_EQ(coach_state::Shown.verdict, verdict) << "cell " << cell;
@@ -141,7 +160,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   ASSERT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(coach_state::Shown.betterCells, corner.bestCells) << "taken or free, they stay";
   EXPECT_EQ(coach_state::Shown.mover, 1);
-  EXPECT_EQ(status, "O  aan zet   " + lesson);
+  EXPECT_EQ(status.rfind("O  aan zet   " + lesson, 0), 0u) << status;
 
   engine::CellIndex anyFree = 1;
   while (engine::Board[anyFree] != engine::Empty)
@@ -187,6 +206,42 @@ TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
   }
 }
 
+// Why a losing mark was weaker: the opponent's best reply and, when the reply is one of its cells,
+// the line best play completes, both by the straightforward search, outlined and said in the
+// status line after the lesson. Two people play, so nothing replies.
+TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
+  const struct {
+    std::vector<int> moves;  // the last one is graded
+    const char* status;      // after the lesson's value
+  } cases[] = {
+      {{1}, "X wint met 14"},  // the corner opening; the reply is not on the final line
+      {{1, 14, 3}, "X wint met 2 (lijn 2-5-8)"},         // a line the reply begins
+      {{14, 1, 3, 27}, "O wint met 25 (lijn 3-14-25)"},  // the reply completes the line
+  };
+  for (const auto& c : cases) {
+    Start();
+    for (std::size_t i = 0; i + 1 < c.moves.size(); ++i)
+      Play({c.moves[i]});
+    Play({c.moves.back()});
+    const Grade& shown = coach_state::Shown;
+    ASSERT_NE(shown.betterCells, 0u) << c.status;
+    const engine::CellIndex reply = engine::LowestCell(ReferenceBestCells());
+    const engine::LineRecord line = ReferenceBestLine();
+    EXPECT_EQ(shown.reply, reply) << c.status;
+    const bool onLine = reply == line.first || reply == line.middle || reply == line.last;
+    EXPECT_EQ(shown.replyLine.first, onLine ? line.first : 0) << c.status;
+    EXPECT_EQ(shown.replyLine.middle, onLine ? line.middle : 0) << c.status;
+    EXPECT_EQ(shown.replyLine.last, onLine ? line.last : 0) << c.status;
+    const std::string tail = std::string("   ") + c.status;
+    ASSERT_GE(status.size(), tail.size());
+    EXPECT_EQ(status.substr(status.size() - tail.size()), tail) << status;
+  }
+  Play({25});  // the next mark, O's win, is best: its grade replaces the refutation
+  ExpectGrade(25, Verdict::Best);
+  EXPECT_EQ(coach_state::Shown.reply, 0);
+  EXPECT_EQ(status.find("wint met"), std::string::npos) << status;
+}
+
 // The live grades against the straightforward search of the position before each mark: a person
 // playing at random against the computer, twenty seeded games. The verdict of each mark, and after
 // a weaker one the cells of the best move with its value, in the mover's colour.
@@ -220,6 +275,10 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
         continue;
       }
       ++weaker;
+      if (want.played < engine::Draw)
+        EXPECT_EQ(shown.reply, engine::LowestCell(ReferenceBestCells())) << where << ": refuted";
+      else
+        EXPECT_EQ(shown.reply, 0) << where << ": no refutation of a mark that holds";
       EXPECT_EQ(shown.betterCells, want.bestCells) << where;
       EXPECT_EQ(int{shown.betterValue}, int{want.best}) << where;
       EXPECT_EQ(shown.mover, mover) << where;
