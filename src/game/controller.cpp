@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/controller.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,11 @@ ControllerSinks Sinks;
 GameSetup Setup;
 // A weaker mark was taken back: the person looks for the better move without being shown it.
 bool TryingAgain = false;
+// Whether a person's mark was graded in this game, and ever: the window says the coach is on
+// until the first, and what the signs mean only until the very first.
+bool GradedThisGame = false;
+bool SignsExplained = false;
+static_assert(std::size(VerdictMeaning) == std::size(engine::VerdictSign));
 bool StartedFinished = false;  // still showing the finished position the game started from
 
 void SetBoardCursor(platform::TCursor cursor) {
@@ -67,7 +73,14 @@ std::string CoachText() {
   if (shown.betterCells != 0)
     return LessonText + engine::AnnotationText(shown.betterValue) + LessonWhereText +
            (shown.reply != 0 ? RefutationText(shown) : "");
-  return TryingAgain ? TryAgainText : "";
+  if (TryingAgain) return TryAgainText;
+  if (!Setup.coach || GradedThisGame) return {};
+  if (SignsExplained) return CoachOnText;
+  std::string text = std::string(CoachOnText) + ":";
+  for (int verdict = 0; verdict < static_cast<int>(std::size(VerdictMeaning)); ++verdict)
+    text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
+            VerdictMeaning[verdict];
+  return text;
 }
 
 void AwaitReply() {
@@ -174,7 +187,10 @@ void PlaceMarkOn(engine::CellIndex cell) {
   TryingAgain = false;
   const bool byComputer = ComputerToMove();
   std::optional<Grade> grade;
-  if (Setup.coach && !byComputer) grade = GradeMark(cell);
+  if (Setup.coach && !byComputer) {
+    grade = GradeMark(cell);
+    GradedThisGame = SignsExplained = true;
+  }
   const engine::Player player = engine::PlayMove(cell);
   ShowMark(cell, byComputer, grade);
   if (!EndsGame(player)) NextTurn(byComputer);
@@ -218,7 +234,7 @@ void TakeBack() {
 
 void NewGame() {
   GameState = Resetting;
-  TryingAgain = false;
+  TryingAgain = GradedThisGame = false;
   UnframeComputerMark();
   GradeAfterNewGame();
   engine::ResetBoard();
@@ -265,11 +281,12 @@ void AttachControllerSinks(ControllerSinks sinks) {
 
 void SetUpGame(GameSetup setup) {
   Setup = std::move(setup);
+  SignsExplained = false;
 }
 
 void StartGame() {
   StartedFinished = false;
-  TryingAgain = false;
+  TryingAgain = GradedThisGame = false;
   for (engine::CellIndex cell : Setup.startMoves)
     engine::PlayMove(cell);
   engine::LineRecord line{};

@@ -107,6 +107,11 @@ inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
 inline constexpr char LessonText[] = "   beter was ";
 inline constexpr char LessonWhereText[] = " (omlijnd)";
 inline constexpr char TryAgainText[] = "   zoek een betere zet";
+// Before a game's first graded mark, that the coach is on; the first time, also what its signs
+// mean, each sign followed by its meaning (by Verdict), so that no one needs the README to read
+// them.
+inline constexpr char CoachOnText[] = "   coach aan";
+inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
 // After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
 // the reply is one of the line's cells.
 inline constexpr char RefutationSeparator[] = "   ";

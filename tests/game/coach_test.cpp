@@ -242,6 +242,23 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
   EXPECT_EQ(status.find("wint met"), std::string::npos) << status;
 }
 
+// Before a game's first graded mark the status line says that the coach is on, the first time with
+// what each sign means; without the coach it says nothing of it.
+TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
+  const std::string on = "   coach aan",
+                    meaning = ": ! beste zet, ?! minder goed, ? winst weggegeven";
+  Start();
+  EXPECT_EQ(status, "O  aan zet" + on + meaning);
+  Play({14});  // the best opening: no lesson in the way
+  EXPECT_EQ(status, "X  aan zet");
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(status, "O  aan zet" + on) << "said once what the signs mean";
+  Start(1);  // the computer opens as O at once: the person's turn is the first
+  EXPECT_EQ(status, "X  aan zet" + on + meaning);
+  Start(0, false);
+  EXPECT_EQ(status, "O  aan zet");
+}
+
 // The live grades against the straightforward search of the position before each mark: a person
 // playing at random against the computer, twenty seeded games. The verdict of each mark, and after
 // a weaker one the cells of the best move with its value, in the mover's colour.
