@@ -155,6 +155,28 @@ void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade
   SetBoardCursor(platform::crArrow);
 }
 
+// Each person's marks of the game counted by their grade, as the review of the whole game grades
+// them, so that the end says how the game went; the start position's and the computer's marks are
+// no one's to count.
+std::string GameSummary() {
+  if (!Setup.coach) return {};
+  const engine::GameReview review = engine::ReviewGame();
+  int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
+  for (int i = static_cast<int>(Setup.startMoves.size()); i < review.length; ++i) {
+    const engine::Player player = engine::PlayerOfLevel(i + 1);
+    if (player != Setup.computer) ++count[player][static_cast<int>(engine::Judge(review.moves[i]))];
+  }
+  std::string text;
+  for (engine::Player player = 1; player <= 2; ++player) {
+    if (player == Setup.computer) continue;
+    text += SummaryText + MarkAnd(player, ":");
+    for (std::size_t verdict = 0; verdict < std::size(engine::VerdictSign); ++verdict)
+      text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
+              std::to_string(count[player][verdict]);
+  }
+  return text;
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
@@ -164,8 +186,9 @@ bool EndsGame(engine::Player player) {
   if (!won && !full) return false;
   if (won) ShowWinningLine(line);
   GameState = GameOver;
-  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : ""),
-                platform::clBlack);
+  SetStatusText(
+      (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") + GameSummary(),
+      platform::clBlack);
   return true;
 }
 

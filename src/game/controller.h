@@ -112,6 +112,8 @@ inline constexpr char TryAgainText[] = "   zoek een betere zet";
 // them.
 inline constexpr char CoachOnText[] = "   coach aan";
 inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
+// At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
+inline constexpr char SummaryText[] = "  ";
 // After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
 // the reply is one of the line's cells.
 inline constexpr char RefutationSeparator[] = "   ";

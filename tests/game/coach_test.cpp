@@ -72,6 +72,19 @@ class CoachTest : public ::testing::Test {
       engine::TakeBackMove();
     return line;
   }
+  // The end's summary of each person's marks: counts by player and verdict.
+  static std::string Summary(const int (&count)[3][3], engine::Player computer) {
+    std::string text;
+    for (int player = 1; player <= 2; ++player)
+      if (player != computer)
+        text += std::string("  ") + engine::PlayerMark[player] + ": ! " +
+                std::to_string(count[player][0]) + ", ?! " + std::to_string(count[player][1]) +
+                ", ? " + std::to_string(count[player][2]);
+    return text;
+  }
+  bool StatusEndsWith(const std::string& tail) const {
+    return status.size() >= tail.size() && status.substr(status.size() - tail.size()) == tail;
+  }
   void ExpectGrade(int cell, Verdict verdict) {
     EXPECT_EQ(coach_state::Shown.cell, cell);
     EXPECT_EQ(coach_state::Shown.verdict, verdict) << "cell " << cell;
@@ -259,6 +272,26 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
   EXPECT_EQ(status, "O  aan zet");
 }
 
+// Two people from a start position: the summary at the end counts each person's marks by their
+// grades by the straightforward search, and the start position's marks are no one's.
+TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
+  engine::ResetBoard();
+  view_state::WinningLineShown = false;
+  GameState = Resetting;
+  SetUpGame({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
+  StartGame();
+  int count[3][3] = {};
+  for (const int cell : {27, 25}) {  // X leaves 25 open, O completes 3-14-25
+    const testing_support::ReferenceReview want =
+        testing_support::ReviewByReference(static_cast<engine::CellIndex>(cell));
+    ++count[engine::PlayerToMove()][static_cast<int>(
+        engine::Judge({static_cast<engine::CellIndex>(cell), want.played, want.best}))];
+    Play({cell});
+  }
+  ASSERT_EQ(GameState, GameOver);
+  EXPECT_EQ(status, "O wint. " + Summary(count, 0));
+}
+
 // The live grades against the straightforward search of the position before each mark: a person
 // playing at random against the computer, twenty seeded games. The verdict of each mark, and after
 // a weaker one the cells of the best move with its value, in the mover's colour.
@@ -268,6 +301,7 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
     const engine::Player computer = seed % 2 ? 2 : 1;
     Start(computer, true, seed);
     std::mt19937 person(seed);
+    int count[3][3] = {};
     while (GameState != GameOver) {
       if (GameState == AwaitingReply) {
         ReplyDue();
@@ -283,6 +317,7 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
       const std::string where =
           "seed " + std::to_string(seed) + ", move " + std::to_string(engine::MoveCount + 1);
       Play({cell});
+      ++count[mover][static_cast<int>(verdict)];
       const Grade& shown = coach_state::Shown;
       ASSERT_EQ(shown.cell, cell) << where;
       EXPECT_EQ(shown.verdict, verdict) << where;
@@ -300,6 +335,8 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
       EXPECT_EQ(int{shown.betterValue}, int{want.best}) << where;
       EXPECT_EQ(shown.mover, mover) << where;
     }
+    EXPECT_TRUE(StatusEndsWith(Summary(count, computer)))
+        << "seed " << seed << ": the person's marks counted at the end: " << status;
   }
   EXPECT_GE(graded, 20 * 2) << "a game lasts five marks at least, two of them the person's";
   EXPECT_GT(weaker, 0);
