@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board_view.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,9 @@ constexpr int AnnotationHeight = 18;
 // of the analysis texts, clear of the mark.
 constexpr int GradeBoxWidth = 16;
 constexpr int MarkFrameWidth = 2;
+constexpr int LessonOutlineWidth = 2;
+constexpr int LessonDash = 5;
+constexpr int LessonGap = 3;
 constexpr int FrameRings = 5;
 constexpr TColor FrameLight = 0xE0E0E0;
 constexpr TColor FrameStep = 0x101010;
@@ -137,11 +141,28 @@ void DrawGradeSign(const TRect& r) {
   Canvas->TextOut(r.Right - GradeBoxWidth, r.Top, sign);
 }
 
-void DrawBetterValue(const TRect& r) {
-  Canvas->Brush.Style = bsClear;
-  Canvas->Font.Height = AnnotationHeight;
-  Canvas->Font.Color = PlayerColour(coach_state::Shown.mover);
-  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(coach_state::Shown.betterValue));
+// Dashed along the cell's edges: text would read as an analysis of the position now on the
+// board, and the solid frame of the computer's mark stays told apart. The mark leaves the edges
+// free, so a taken cell keeps it. The lesson's long dashes and the refutation's short ones fill
+// each other's gaps, so that a cell in both shows both colours.
+void DrawDashedOutline(const TRect& r, TColor colour, int phase, int dash) {
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = colour;
+  const int w = LessonOutlineWidth, period = LessonDash + LessonGap;
+  for (int x = r.Left + phase; x < r.Right; x += period) {
+    const int end = std::min(x + dash, r.Right);
+    Canvas->FillRect({x, r.Top, end, r.Top + w});
+    Canvas->FillRect({x, r.Bottom - w, end, r.Bottom});
+  }
+  for (int y = r.Top + phase; y < r.Bottom; y += period) {
+    const int end = std::min(y + dash, r.Bottom);
+    Canvas->FillRect({r.Left, y, r.Left + w, end});
+    Canvas->FillRect({r.Right - w, y, r.Right, end});
+  }
+}
+
+engine::Player OpponentOf(engine::Player player) {
+  return player == 1 ? 2 : 1;
 }
 
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
@@ -183,8 +204,11 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (cell == coach_state::Shown.cell) DrawGradeSign(r);
   if (content != engine::Empty) DrawMark(cell, r, content);
   if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  if (content == engine::Empty && (coach_state::Shown.betterCells & engine::CellBit(cell)))
-    DrawBetterValue(r);
+  const Grade& shown = coach_state::Shown;
+  if (shown.betterCells & engine::CellBit(cell))
+    DrawDashedOutline(r, PlayerColour(shown.mover), 0, LessonDash);
+  if (RefutationCells(shown) & engine::CellBit(cell))
+    DrawDashedOutline(r, PlayerColour(OpponentOf(shown.mover)), LessonDash, LessonGap);
 }
 
 void DrawAllCells() {
@@ -221,17 +245,22 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
 void ShowGrade(const Grade& grade) {
   assert(grade.cell != 0 && coach_state::Shown.cell == 0 && coach_state::Shown.betterCells == 0);
   coach_state::Shown = grade;
-  RedrawCells(engine::CellBit(grade.cell) | grade.betterCells);
+  RedrawCells(engine::CellBit(grade.cell) | grade.betterCells | RefutationCells(grade));
 }
 
 void HideGrade() {
   const Grade shown = std::exchange(coach_state::Shown, Grade{});
   if (shown.cell != 0) RedrawCells(engine::CellBit(shown.cell));
-  RedrawCells(shown.betterCells);
+  RedrawCells(shown.betterCells | RefutationCells(shown));
 }
 
 void HideBestMoves() {
-  RedrawCells(std::exchange(coach_state::Shown.betterCells, 0));
+  Grade& shown = coach_state::Shown;
+  const engine::CellMask cells = shown.betterCells | RefutationCells(shown);
+  shown.betterCells = 0;
+  shown.reply = 0;
+  shown.replyLine = {};
+  RedrawCells(cells);
 }
 
 void FrameComputerMark(CellIndex cell) {

@@ -44,9 +44,9 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 }  // namespace view_state
-// The grade the board shows: its sign in the graded cell's top-right corner, and the better value
-// on the free ones of the better cells, written as the analysis writes values. Both belong to
-// their cells, so every repaint of a cell draws them again.
+// The grade the board shows: its sign in the graded cell's top-right corner, the better cells
+// outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
+// belong to their cells, so every repaint of a cell draws them again.
 namespace coach_state {
 inline Grade Shown;  // Shown.cell 0: no grade on the board
 }  // namespace coach_state
@@ -82,7 +82,7 @@ void PrepareMarks();
 // controller's to say. Draws the grade's sign and its better value as they are.
 void ShowGrade(const Grade& grade);
 // Each repaints the cells it leaves, and does nothing when nothing is shown: the whole grade, or
-// only the better value while the sign stays.
+// only the better cells and the refutation while the sign stays.
 void HideGrade();
 void HideBestMoves();
 // Each repaints the cells whose frame changes.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/controller.h"
 
+#include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/analysis.h"
 #include "engine/best_play.h"
+#include "engine/move_value.h"
 #include "game/board_view.h"
 #include "game/grade.h"
 #include "game/players.h"
@@ -18,6 +21,13 @@ using engine::MoveCount;
 
 ControllerSinks Sinks;
 GameSetup Setup;
+// A weaker mark was taken back: the person looks for the better move without being shown it.
+bool TryingAgain = false;
+// Whether a person's mark was graded in this game, and ever: the window says the coach is on
+// until the first, and what the signs mean only until the very first.
+bool GradedThisGame = false;
+bool SignsExplained = false;
+static_assert(std::size(VerdictMeaning) == std::size(engine::VerdictSign));
 bool StartedFinished = false;  // still showing the finished position the game started from
 
 void SetBoardCursor(platform::TCursor cursor) {
@@ -45,9 +55,37 @@ std::string WinnerText(engine::Player winner) {
   return MarkAnd(winner, winner == Setup.computer ? ComputerWinsText : PersonWinsText);
 }
 
+// "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
+std::string RefutationText(const Grade& grade) {
+  const engine::Player opponent = grade.mover == 1 ? 2 : 1;
+  std::string text = RefutationSeparator + MarkAnd(opponent, WinsWithText);
+  text += std::to_string(grade.reply);
+  const engine::LineRecord& l = grade.replyLine;
+  if (l.first == 0) return text;
+  return text + LineText + std::to_string(l.first) + "-" + std::to_string(l.middle) + "-" +
+         std::to_string(l.last) + ")";
+}
+
+// What the coach adds to the status line: the better cells' value, said here once since the
+// board only outlines them, and why the mark lost; or that a weaker mark was taken back.
+std::string CoachText() {
+  const Grade& shown = coach_state::Shown;
+  if (shown.betterCells != 0)
+    return LessonText + engine::AnnotationText(shown.betterValue) + LessonWhereText +
+           (shown.reply != 0 ? RefutationText(shown) : "");
+  if (TryingAgain) return TryAgainText;
+  if (!Setup.coach || GradedThisGame) return {};
+  if (SignsExplained) return CoachOnText;
+  std::string text = std::string(CoachOnText) + ":";
+  for (int verdict = 0; verdict < static_cast<int>(std::size(VerdictMeaning)); ++verdict)
+    text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
+            VerdictMeaning[verdict];
+  return text;
+}
+
 void AwaitReply() {
   GameState = AwaitingReply;
-  SetStatusText(MarkAnd(Setup.computer, ThinkingText), PlayerColour(Setup.computer));
+  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(), PlayerColour(Setup.computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 
@@ -69,18 +107,28 @@ Grade GradeMark(engine::CellIndex cell) {
     grade.betterCells = values.bestCells;
     grade.betterValue = review.best;
   }
+  // A losing mark's refutation is the engine's best line, as the analyser prints it, so that the
+  // window and the analyser cannot disagree; a mark that still wins or draws needs none.
+  if (grade.verdict != engine::Verdict::Best && review.played < engine::Draw) {
+    engine::PlayMove(cell);
+    const engine::Continuation line = engine::BestContinuation();
+    engine::TakeBackMove();
+    grade.reply = line.moves[0].cell;
+    const engine::LineRecord& l = line.line;
+    if (line.completed &&
+        (l.first == grade.reply || l.middle == grade.reply || l.last == grade.reply))
+      grade.replyLine = l;
+  }
   return grade;
 }
 
-// How long the coach's grade stays on the board, all decided here. A graded mark's grade stays
-// until the next graded mark replaces it, through the computer's reply; its better cells go with
-// any next mark, since they belong to the position before it. The analysis takes the better
-// cells away, as it writes on the free cells itself; take-back and a new game the whole grade.
+// How long the coach's grade stays on the board, all decided here. A graded mark's grade, with
+// the lesson of its better cells, stays until the next graded mark replaces it: through the
+// computer's reply, so that the person still sees what they could have played when their turn
+// comes. The analysis takes the better cells away, as it judges the position now on the board;
+// take-back and a new game the whole grade.
 void GradeAfterMark(const std::optional<Grade>& grade) {
-  if (!grade) {
-    HideBestMoves();
-    return;
-  }
+  if (!grade) return;
   HideGrade();
   ShowGrade(*grade);
 }
@@ -107,6 +155,28 @@ void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade
   SetBoardCursor(platform::crArrow);
 }
 
+// Each person's marks of the game counted by their grade, as the review of the whole game grades
+// them, so that the end says how the game went; the start position's and the computer's marks are
+// no one's to count.
+std::string GameSummary() {
+  if (!Setup.coach) return {};
+  const engine::GameReview review = engine::ReviewGame();
+  int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
+  for (int i = static_cast<int>(Setup.startMoves.size()); i < review.length; ++i) {
+    const engine::Player player = engine::PlayerOfLevel(i + 1);
+    if (player != Setup.computer) ++count[player][static_cast<int>(engine::Judge(review.moves[i]))];
+  }
+  std::string text;
+  for (engine::Player player = 1; player <= 2; ++player) {
+    if (player == Setup.computer) continue;
+    text += SummaryText + MarkAnd(player, ":");
+    for (std::size_t verdict = 0; verdict < std::size(engine::VerdictSign); ++verdict)
+      text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
+              std::to_string(count[player][verdict]);
+  }
+  return text;
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
@@ -116,8 +186,9 @@ bool EndsGame(engine::Player player) {
   if (!won && !full) return false;
   if (won) ShowWinningLine(line);
   GameState = GameOver;
-  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : ""),
-                platform::clBlack);
+  SetStatusText(
+      (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") + GameSummary(),
+      platform::clBlack);
   return true;
 }
 
@@ -136,9 +207,13 @@ void NextTurn(bool afterComputer) {
 // position before it, when the coach is on.
 void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
+  TryingAgain = false;
   const bool byComputer = ComputerToMove();
   std::optional<Grade> grade;
-  if (Setup.coach && !byComputer) grade = GradeMark(cell);
+  if (Setup.coach && !byComputer) {
+    grade = GradeMark(cell);
+    GradedThisGame = SignsExplained = true;
+  }
   const engine::Player player = engine::PlayMove(cell);
   ShowMark(cell, byComputer, grade);
   if (!EndsGame(player)) NextTurn(byComputer);
@@ -166,15 +241,23 @@ void TakeBack() {
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
   UnframeComputerMark();
+  const Grade shown = coach_state::Shown;
   GradeAfterTakeBack();
-  for (int i = 0; i < marks; ++i)
-    DrawCell(engine::TakeBackMove(), BoardBackground);
+  engine::CellMask takenBack = 0;
+  for (int i = 0; i < marks; ++i) {
+    const engine::CellIndex cell = engine::TakeBackMove();
+    takenBack |= engine::CellBit(cell);
+    DrawCell(cell, BoardBackground);
+  }
+  TryingAgain = shown.cell != 0 && (takenBack & engine::CellBit(shown.cell)) &&
+                shown.verdict != engine::Verdict::Best;
   ShowTurnMessage();
   GameState = AwaitingMove;
 }
 
 void NewGame() {
   GameState = Resetting;
+  TryingAgain = GradedThisGame = false;
   UnframeComputerMark();
   GradeAfterNewGame();
   engine::ResetBoard();
@@ -221,10 +304,12 @@ void AttachControllerSinks(ControllerSinks sinks) {
 
 void SetUpGame(GameSetup setup) {
   Setup = std::move(setup);
+  SignsExplained = false;
 }
 
 void StartGame() {
   StartedFinished = false;
+  TryingAgain = GradedThisGame = false;
   for (engine::CellIndex cell : Setup.startMoves)
     engine::PlayMove(cell);
   engine::LineRecord line{};
@@ -264,7 +349,7 @@ void ExecuteCommand(GameCommand command) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(MarkAnd(player, TurnText), PlayerColour(player));
+  SetStatusText(MarkAnd(player, TurnText) + CoachText(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

@@ -102,5 +102,22 @@ inline constexpr char ComputerWinsText[] = " (computer) wint. ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
+// The coach, after the turn: the better cells' value (as "W7") between these two, or, after a
+// weaker mark was taken back, the invitation to find the better move.
+inline constexpr char LessonText[] = "   beter was ";
+inline constexpr char LessonWhereText[] = " (omlijnd)";
+inline constexpr char TryAgainText[] = "   zoek een betere zet";
+// Before a game's first graded mark, that the coach is on; the first time, also what its signs
+// mean, each sign followed by its meaning (by Verdict), so that no one needs the README to read
+// them.
+inline constexpr char CoachOnText[] = "   coach aan";
+inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
+// At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
+inline constexpr char SummaryText[] = "  ";
+// After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
+// the reply is one of the line's cells.
+inline constexpr char RefutationSeparator[] = "   ";
+inline constexpr char WinsWithText[] = " wint met ";
+inline constexpr char LineText[] = " (lijn ";
 
 }  // namespace game

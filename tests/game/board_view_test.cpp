@@ -317,7 +317,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     const TRect r = CellRect(cell);
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
-      if (Inside(p, CellRect(2))) continue;  // the best value, checked below
+      if (Inside(p, CellRect(2)) || Inside(p, CellRect(5))) continue;  // the lesson, checked below
       ASSERT_TRUE(Inside(p, {r.Right - 16, r.Top, r.Right, r.Top + 18}))
           << "cell " << c.cell << " at " << p.X << "," << p.Y;
       const TColor before = plain[p.Y * BoardWidth + p.X];
@@ -328,7 +328,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     EXPECT_GT(signPixels, 0) << "cell " << c.cell;
     EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
               hinted)
-        << "the best value on the free cell 2 after a weaker move alone";
+        << "the better cells outlined after a weaker move alone";
     game::HideGrade();
     game::HideBestMoves();
     game::HideWinningLine();
@@ -342,6 +342,80 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
   game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
   game::HideGrade();
   game::HideBestMoves();
+  EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
+// The better cells of a weaker mark are outlined, taken or free, on every layer: the outline keeps
+// to the cell's two-pixel edges, where no mark reaches and an analysis text does not stay, so that
+// it is never read as one; it covers no pixel of a mark and goes again without a trace.
+TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTexts) {
+  using engine::Verdict;
+  game::PaintBoard();
+  Place({1, 13, 19});  // O on 1 and 19, X on 13
+  for (const int c : {1, 4, 13, 16, 19, 22}) {
+    const auto cell = static_cast<engine::CellIndex>(c);
+    const TRect r = CellRect(cell);
+    game::DrawAllCells();
+    const std::vector<TColor> plain = Snapshot();
+    if (engine::Board[cell] == engine::Empty) {
+      game::AnnotateCell(cell, 96);
+      int inside = 0;
+      for (const platform::TPoint p : ChangedSince(plain))
+        inside += Inside(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2});
+      EXPECT_GT(inside, 0) << "an analysis text reaches inside the edges";
+      game::ClearAnnotations();
+    }
+    game::ShowGrade({27, Verdict::Mistake, engine::CellBit(cell), 96, 2});
+    int outline = 0, top = 0, bottom = 0, left = 0, right = 0;
+    for (const platform::TPoint p : ChangedSince(plain)) {
+      if (Inside(p, CellRect(27))) continue;  // the grade's sign
+      ASSERT_TRUE(Inside(p, r)) << "cell " << c << " at " << p.X << "," << p.Y;
+      const TColor before = plain[p.Y * BoardWidth + p.X];
+      EXPECT_TRUE(before != clRed && before != clBlue)
+          << "cell " << c << ": covers the mark at " << p.X << "," << p.Y;
+      const bool edge =
+          p.X < r.Left + 2 || p.X >= r.Right - 2 || p.Y < r.Top + 2 || p.Y >= r.Bottom - 2;
+      EXPECT_TRUE(edge) << "cell " << c << ": inside the edges, at " << p.X << "," << p.Y;
+      ++outline;
+      top += p.Y == r.Top, bottom += p.Y == r.Bottom - 1;
+      left += p.X == r.Left, right += p.X == r.Right - 1;
+    }
+    EXPECT_GT(outline, 0) << "cell " << c;
+    EXPECT_TRUE(top > 0 && bottom > 0 && left > 0 && right > 0) << "all round cell " << c;
+    game::HideGrade();
+    EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace, cell " << c;
+  }
+}
+
+// The refutation outlines the reply and its line in the opponent's colour, in short dashes that
+// fill the lesson's gaps: a cell both better and the reply shows both colours. The analysis takes
+// it away with the better cells, and the sign stays.
+TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColour) {
+  game::PaintBoard();
+  Place({1});
+  game::DrawAllCells();
+  const std::vector<TColor> plain = Snapshot();
+  game::ShowGrade({1, engine::Verdict::Mistake, engine::CellBit(14), 96, 1, 14, {4, 13, 22}});
+  const TRect sign = CellRect(1);
+  for (const platform::TPoint p : ChangedSince(plain)) {
+    bool edge = false;
+    for (const int cell : {4, 13, 14, 22}) {
+      const TRect r = CellRect(static_cast<engine::CellIndex>(cell));
+      edge =
+          edge || (Inside(p, r) && !Inside(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2}));
+    }
+    ASSERT_TRUE(edge || Inside(p, sign)) << "at " << p.X << "," << p.Y;
+  }
+  EXPECT_GT(CountColour(CellRect(14), clRed), 0) << "the better cell in the mover's colour";
+  EXPECT_GT(CountColour(CellRect(14), clBlue), 0) << "and the reply in the opponent's";
+  for (const int cell : {4, 13, 22}) {
+    EXPECT_GT(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clBlue), 0) << cell;
+    EXPECT_EQ(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0) << cell;
+  }
+  game::HideBestMoves();
+  for (const platform::TPoint p : ChangedSince(plain))
+    ASSERT_TRUE(Inside(p, sign)) << "left at " << p.X << "," << p.Y;
+  game::HideGrade();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
 }
 

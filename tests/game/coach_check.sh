@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays with the coach, with the mouse as a person does, on an X server of its own without a
 # window manager (on_own_x_server.sh gives it one): the opening on a corner (a mistake: "?" in
-# the cell's top-right corner, and the best opening's "W7" written in red on the centre), then,
+# the cell's top-right corner, and the centre, the best opening, outlined in red), then,
 # after a take-back, the centre (the best move: "!", and nothing written on the free cells).
 # usage: coach_check.sh GAME CELLS (CELLS: the cell_place program)
 set -euo pipefail
@@ -25,7 +25,7 @@ play() {
   click_at "${centre_x[$1]}" "${centre_y[$1]}"
 }
 
-# The red pixels in a box of 40 x 18 at a cell's top-left corner, where a value is written.
+# The red pixels in a box of 40 x 18 at a cell's top-left corner, where the lesson's outline runs.
 red_on() {
   count_colour root "40x18+${left[$1]}+${top[$1]}" "#FF0000"
 }
@@ -43,11 +43,11 @@ sign_columns() {
 play 1
 mistake=$(sign_columns 1)
 [ "${mistake:-0}" -ge 5 ] || fail "no \"?\" after the opening on a corner (${mistake:-0} columns)"
-(($(red_on 14) > 0)) || fail "the best opening's value is not shown"
+(($(red_on 14) > 0)) || fail "the best opening is not outlined"
 
 xdotool key BackSpace sleep 0.3
 play 14
 best=$(sign_columns 14)
 [ "${best:-0}" -ge 1 ] && [ "$best" -le 3 ] || fail "no \"!\" after the centre (${best:-0} columns)"
-(($(red_on 1) == 0)) || fail "a value stays after the best move"
+(($(red_on 1) == 0)) || fail "an outline stays after the best move"
 [[ $(sign_columns 1) == "" ]] || fail "the taken-back grade stays on the board"

@@ -28,7 +28,8 @@ class CoachTest : public ::testing::Test {
   void SetUp() override {
     engine::BuildLineTable();
     AttachBoardCanvas(&canvas);
-    AttachControllerSinks({nullptr, nullptr, [this] { ++replyTimerStarts; }, nullptr});
+    AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
+                           nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
   void TearDown() override {
     SetUpGame({});
@@ -52,6 +53,38 @@ class CoachTest : public ::testing::Test {
       ExecuteCommand(PlaceMark);
     }
   }
+  // The best cells of the player to move by the straightforward search.
+  static engine::CellMask ReferenceBestCells() {
+    engine::CellIndex free = 1;
+    while (engine::Board[free] != engine::Empty)
+      ++free;
+    return testing_support::ReviewByReference(free).bestCells;
+  }
+  // The line that best play by the straightforward search completes from the position, the lowest
+  // of the best cells each move, as the engine's best line is defined.
+  static engine::LineRecord ReferenceBestLine() {
+    engine::LineRecord line{};
+    int played = 0;
+    for (bool completed = false; !completed; ++played)
+      completed = engine::FindCompletedLine(
+          line, engine::PlayMove(engine::LowestCell(ReferenceBestCells())));
+    while (played-- > 0)
+      engine::TakeBackMove();
+    return line;
+  }
+  // The end's summary of each person's marks: counts by player and verdict.
+  static std::string Summary(const int (&count)[3][3], engine::Player computer) {
+    std::string text;
+    for (int player = 1; player <= 2; ++player)
+      if (player != computer)
+        text += std::string("  ") + engine::PlayerMark[player] + ": ! " +
+                std::to_string(count[player][0]) + ", ?! " + std::to_string(count[player][1]) +
+                ", ? " + std::to_string(count[player][2]);
+    return text;
+  }
+  bool StatusEndsWith(const std::string& tail) const {
+    return status.size() >= tail.size() && status.substr(status.size() - tail.size()) == tail;
+  }
   void ExpectGrade(int cell, Verdict verdict) {
     EXPECT_EQ(coach_state::Shown.cell, cell);
     EXPECT_EQ(coach_state::Shown.verdict, verdict) << "cell " << cell;
@@ -59,6 +92,7 @@ class CoachTest : public ::testing::Test {
 
   platform::TCanvas canvas{0, 0};
   int replyTimerStarts = 0;
+  std::string status;
 };
 
 TEST_F(CoachTest, GradesEachMarkAndAfterAWeakerOneShowsTheBestForItsPlayer) {
@@ -119,10 +153,143 @@ TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) 
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 3);
   EXPECT_EQ(coach_state::Shown.cell, free) << "stays until the person's next mark";
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the best moves belonged to the position before";
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_EQ(coach_state::Shown.cell, 0);
+}
+
+// The lesson of a weaker mark against the straightforward search: its better cells and their value
+// stay through the computer's reply, the value said in the status line, until the person's next
+// mark replaces them; the computer playing on a better cell does not take it away.
+TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark) {
+  Start(2);  // the person opens as O
+  const testing_support::ReferenceReview corner = testing_support::ReviewByReference(1);
+  ASSERT_LT(corner.played, corner.best) << "a corner opening is weaker";
+  Play({1});
+  ASSERT_EQ(GameState, AwaitingReply);
+  const std::string lesson = "beter was " + engine::AnnotationText(corner.best) + " (omlijnd)";
+  EXPECT_NE(status.find(lesson), std::string::npos) << status;
+  ReplyDue();
+  ASSERT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(coach_state::Shown.betterCells, corner.bestCells) << "taken or free, they stay";
+  EXPECT_EQ(coach_state::Shown.mover, 1);
+  EXPECT_EQ(status.rfind("O  aan zet   " + lesson, 0), 0u) << status;
+
+  engine::CellIndex anyFree = 1;
+  while (engine::Board[anyFree] != engine::Empty)
+    ++anyFree;
+  const engine::CellIndex next =
+      engine::LowestCell(testing_support::ReviewByReference(anyFree).bestCells);
+  Play({next});
+  ExpectGrade(next, Verdict::Best);
+  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the person's next mark ends the lesson";
+  EXPECT_EQ(status.find("beter"), std::string::npos) << status;
+}
+
+// Try again: taking back a weaker mark, with the computer's reply, returns to the position before
+// it with the better cells hidden and invites a better move; the next try is graded as any other.
+// A best mark taken back invites nothing.
+TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
+  const struct {
+    engine::Player computer;
+    int first, retry;
+  } cases[] = {{2, 1, 14}, {2, 1, 3}, {0, 1, 14}, {2, 14, 1}, {0, 14, 1}};
+  for (const auto& c : cases) {
+    Start(c.computer);
+    const auto first = static_cast<engine::CellIndex>(c.first);
+    const auto retry = static_cast<engine::CellIndex>(c.retry);
+    const testing_support::ReferenceReview firstWant = testing_support::ReviewByReference(first);
+    const testing_support::ReferenceReview retryWant = testing_support::ReviewByReference(retry);
+    const bool weaker = firstWant.played < firstWant.best;
+    const std::string where = "first " + std::to_string(c.first) + ", computer " +
+                              std::to_string(c.computer) + ", retry " + std::to_string(c.retry);
+    Play({first});
+    ReplyDue();
+    ExecuteCommand(TakeBack);
+    ASSERT_EQ(engine::MoveCount, 0) << where;
+    EXPECT_EQ(coach_state::Shown.cell, 0) << where;
+    EXPECT_EQ(coach_state::Shown.betterCells, 0u) << where << ": the better cells stay hidden";
+    EXPECT_EQ(status, weaker ? "O  aan zet   zoek een betere zet" : "O  aan zet") << where;
+    Play({retry});
+    ExpectGrade(retry, engine::Judge({retry, retryWant.played, retryWant.best}));
+    EXPECT_EQ(coach_state::Shown.betterCells,
+              retryWant.played < retryWant.best ? retryWant.bestCells : 0u)
+        << where;
+    EXPECT_EQ(status.find("zoek"), std::string::npos) << where << ": " << status;
+  }
+}
+
+// Why a losing mark was weaker: the opponent's best reply and, when the reply is one of its cells,
+// the line best play completes, both by the straightforward search, outlined and said in the
+// status line after the lesson. Two people play, so nothing replies.
+TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
+  const struct {
+    std::vector<int> moves;  // the last one is graded
+    const char* status;      // after the lesson's value
+  } cases[] = {
+      {{1}, "X wint met 14"},  // the corner opening; the reply is not on the final line
+      {{1, 14, 3}, "X wint met 2 (lijn 2-5-8)"},         // a line the reply begins
+      {{14, 1, 3, 27}, "O wint met 25 (lijn 3-14-25)"},  // the reply completes the line
+  };
+  for (const auto& c : cases) {
+    Start();
+    for (std::size_t i = 0; i + 1 < c.moves.size(); ++i)
+      Play({c.moves[i]});
+    Play({c.moves.back()});
+    const Grade& shown = coach_state::Shown;
+    ASSERT_NE(shown.betterCells, 0u) << c.status;
+    const engine::CellIndex reply = engine::LowestCell(ReferenceBestCells());
+    const engine::LineRecord line = ReferenceBestLine();
+    EXPECT_EQ(shown.reply, reply) << c.status;
+    const bool onLine = reply == line.first || reply == line.middle || reply == line.last;
+    EXPECT_EQ(shown.replyLine.first, onLine ? line.first : 0) << c.status;
+    EXPECT_EQ(shown.replyLine.middle, onLine ? line.middle : 0) << c.status;
+    EXPECT_EQ(shown.replyLine.last, onLine ? line.last : 0) << c.status;
+    const std::string tail = std::string("   ") + c.status;
+    ASSERT_GE(status.size(), tail.size());
+    EXPECT_EQ(status.substr(status.size() - tail.size()), tail) << status;
+  }
+  Play({25});  // the next mark, O's win, is best: its grade replaces the refutation
+  ExpectGrade(25, Verdict::Best);
+  EXPECT_EQ(coach_state::Shown.reply, 0);
+  EXPECT_EQ(status.find("wint met"), std::string::npos) << status;
+}
+
+// Before a game's first graded mark the status line says that the coach is on, the first time with
+// what each sign means; without the coach it says nothing of it.
+TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
+  const std::string on = "   coach aan",
+                    meaning = ": ! beste zet, ?! minder goed, ? winst weggegeven";
+  Start();
+  EXPECT_EQ(status, "O  aan zet" + on + meaning);
+  Play({14});  // the best opening: no lesson in the way
+  EXPECT_EQ(status, "X  aan zet");
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(status, "O  aan zet" + on) << "said once what the signs mean";
+  Start(1);  // the computer opens as O at once: the person's turn is the first
+  EXPECT_EQ(status, "X  aan zet" + on + meaning);
+  Start(0, false);
+  EXPECT_EQ(status, "O  aan zet");
+}
+
+// Two people from a start position: the summary at the end counts each person's marks by their
+// grades by the straightforward search, and the start position's marks are no one's.
+TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
+  engine::ResetBoard();
+  view_state::WinningLineShown = false;
+  GameState = Resetting;
+  SetUpGame({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
+  StartGame();
+  int count[3][3] = {};
+  for (const int cell : {27, 25}) {  // X leaves 25 open, O completes 3-14-25
+    const testing_support::ReferenceReview want =
+        testing_support::ReviewByReference(static_cast<engine::CellIndex>(cell));
+    ++count[engine::PlayerToMove()][static_cast<int>(
+        engine::Judge({static_cast<engine::CellIndex>(cell), want.played, want.best}))];
+    Play({cell});
+  }
+  ASSERT_EQ(GameState, GameOver);
+  EXPECT_EQ(status, "O wint. " + Summary(count, 0));
 }
 
 // The live grades against the straightforward search of the position before each mark: a person
@@ -134,6 +301,7 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
     const engine::Player computer = seed % 2 ? 2 : 1;
     Start(computer, true, seed);
     std::mt19937 person(seed);
+    int count[3][3] = {};
     while (GameState != GameOver) {
       if (GameState == AwaitingReply) {
         ReplyDue();
@@ -149,6 +317,7 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
       const std::string where =
           "seed " + std::to_string(seed) + ", move " + std::to_string(engine::MoveCount + 1);
       Play({cell});
+      ++count[mover][static_cast<int>(verdict)];
       const Grade& shown = coach_state::Shown;
       ASSERT_EQ(shown.cell, cell) << where;
       EXPECT_EQ(shown.verdict, verdict) << where;
@@ -158,10 +327,16 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
         continue;
       }
       ++weaker;
+      if (want.played < engine::Draw)
+        EXPECT_EQ(shown.reply, engine::LowestCell(ReferenceBestCells())) << where << ": refuted";
+      else
+        EXPECT_EQ(shown.reply, 0) << where << ": no refutation of a mark that holds";
       EXPECT_EQ(shown.betterCells, want.bestCells) << where;
       EXPECT_EQ(int{shown.betterValue}, int{want.best}) << where;
       EXPECT_EQ(shown.mover, mover) << where;
     }
+    EXPECT_TRUE(StatusEndsWith(Summary(count, computer)))
+        << "seed " << seed << ": the person's marks counted at the end: " << status;
   }
   EXPECT_GE(graded, 20 * 2) << "a game lasts five marks at least, two of them the person's";
   EXPECT_GT(weaker, 0);
