@@ -149,6 +149,10 @@ TEST(QtOptions, OnlyQtsOwnOptionsAtTheStartAreLeftToQt) {
       {{"-style"}, 0},
       {{"-stylish"}, 0},
       {{"--style", "Fusion"}, 0},
+      // Qt reads these only apart from their values: the game refuses them itself.
+      {{"-platform=xcb"}, 0},
+      {{"-display=:1", "--coach"}, 0},
+      {{"-stylesheet=a.qss", "-qmljsdebugger=port:1234"}, 2},
   };
   for (const QtOptionCase& c : cases) {
     EXPECT_EQ(terlino::LeadingQtOptions(c.arguments), c.leading)
