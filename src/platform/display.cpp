@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -135,6 +136,33 @@ void DropUnusableScaleFactors(const char* program) {
   }
 }
 
+// A server that takes the connection and never answers (a stuck server, a dead forwarded
+// display) would hold the game before any window, saying nothing; opening the display gets this
+// long. The line is made beforehand, since the alarm's handler may only write it.
+constexpr unsigned AnswerSeconds = 10;
+std::string NoAnswerLine;
+
+void GiveUpUnanswered(int) {
+  const ssize_t written = write(STDERR_FILENO, NoAnswerLine.data(), NoAnswerLine.size());
+  (void)written;
+  _exit(1);
+}
+
+void AwaitAnswer(const char* program) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string display = DisplayOf(
+      platform && std::string_view(platform).rfind("wayland", 0) == 0 ? "wayland" : "xcb");
+  NoAnswerLine = std::string(program) + ": no display to open the window on: no answer within " +
+                 std::to_string(AnswerSeconds) + " seconds" + display + "\n";
+  std::signal(SIGALRM, GiveUpUnanswered);
+  alarm(AnswerSeconds);
+}
+
+void Answered() {
+  alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
+}
+
 }  // namespace
 
 void OpenDisplay(int& argc, char** argv, const char* program) {
@@ -142,7 +170,9 @@ void OpenDisplay(int& argc, char** argv, const char* program) {
   Opening opening{program, {}};
   CurrentOpening = &opening;
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrGiveUp);
+  AwaitAnswer(program);
   Application->Initialize(argc, argv);
+  Answered();
   // A platform such as linuxfb starts without a screen and would abort at the first window.
   if (QGuiApplication::screens().isEmpty()) {
     GiveUp(opening, Escaped(QGuiApplication::platformName()) + " has no screen");

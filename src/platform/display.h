@@ -6,7 +6,8 @@ namespace platform {
 
 // Makes the Qt application (Application->Initialize) on the window system's display. Qt gives
 // up inside that when no platform can start, whatever the cause: no display named, a server
-// that does not answer or lacks the screen asked for, a platform that is not installed. Then
+// that refuses or lacks the screen asked for, a platform that is not installed; and a server
+// that does not answer within ten seconds ends the wait. Then
 // one line on stderr, headed by program, names the platforms tried and their displays, and the
 // process ends with status 1, leaving no core file. Qt's messages from a start that succeeds
 // are passed on afterwards, escaped to one line each. Before all that, a scale factor in the

@@ -19,6 +19,17 @@ case $2 in
     run=(DISPLAY="$(printf '%05000d' 0)") want="DISPLAY=$(printf '%040d' 0)…" ;;
   platform-with-a-line-break)
     run=(-platform $'xcb\nfake') want='the xcb\nfake platform is not installed' ;;
+  silent-server)
+    # A server that takes the connection and never answers; the session's end stops it and its
+    # socket goes with it.
+    number=$((300 + RANDOM % 600))
+    mkdir -p /tmp/.X11-unix
+    perl -MIO::Socket::UNIX -e '$SIG{TERM} = sub { unlink $ARGV[0]; exit };
+      my $socket = IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 5) or die "$!"; sleep 60' \
+      "/tmp/.X11-unix/X$number" &
+    x_server=$!
+    for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+    run=(DISPLAY=":$number") want="no answer within 10 seconds on DISPLAY=:$number" ;;
   missing-screen)
     # A running server that has screen 0 only.
     start_x_server 1280x1024x24
@@ -36,7 +47,11 @@ esac
 status=0
 environment=() arguments=()
 for word in "${run[@]}"; do
-  if [[ $word == -* || ${#arguments[@]} -gt 0 ]]; then arguments+=("$word"); else environment+=("$word"); fi
+  if [[ $word == -* || ${#arguments[@]} -gt 0 ]]; then
+    arguments+=("$word")
+  else
+    environment+=("$word")
+  fi
 done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${environment[@]}" \
   timeout 30 "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err" || status=$?

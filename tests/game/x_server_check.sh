@@ -57,8 +57,8 @@ case $case in
       find_window 30 || fail "$setting: no window"
       size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
       [ "$size" = 751x779 ] || fail "$setting: a window of $size"
-      [ "$(grep -c 'scale factor' "$scratch/err")" -eq 1 ] &&
-        grep -qF "terlino: ${setting%%=*}=${setting#*=} is not a usable scale factor" "$scratch/err" ||
+      named="terlino: ${setting%%=*}=${setting#*=} is not a usable scale factor"
+      [ "$(grep -c 'scale factor' "$scratch/err")" -eq 1 ] && grep -qF "$named" "$scratch/err" ||
         fail "$setting: not the one line naming it: $(cat "$scratch/err")"
       kill "$game_pid"
       wait "$game_pid" 2>/dev/null || true
