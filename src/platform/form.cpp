@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -50,6 +51,13 @@ QMargins CurrentFrameMargins(const QWindow& window) {
                     sum(margins.left(), margins.right()) < screen.width() &&
                     sum(margins.top(), margins.bottom()) < screen.height();
   return sane ? margins : QMargins();
+}
+
+bool OnSomeScreen(const QRect& frame) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
+    return screen->availableGeometry().intersects(frame);
+  });
 }
 
 QRect CurrentFrame(const QWidget& view) {
@@ -186,11 +194,12 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
  private:
   // Whether the window fits can only be told once the window manager has framed it, which may be
   // after the first expose; the window is fitted again whenever its frame changes, but not when
-  // the user merely moves it.
+  // the user merely moves it. A window that stands on no screen at all, as Qt's -geometry can
+  // place it after the fitting, is brought back.
   void FitWhenFramed() {
     if (!watchedWindow_ || !watchedWindow_->isVisible()) return;
     const QMargins frame = CurrentFrameMargins(*watchedWindow_);
-    if (framedBy_ == frame) return;
+    if (framedBy_ == frame && OnSomeScreen(CurrentFrame(*this))) return;
     framedBy_ = frame;
     form_.FitToScreen();
   }

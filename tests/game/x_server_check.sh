@@ -7,6 +7,8 @@
 #                  the sanitizer build's leak check finds nothing of ours;
 #   bad-scale      with a scale factor that makes no sense the window opens at 100 % all the
 #                  same, after one line that names the factor;
+#   off-screen     -geometry that places the window off the screen is overruled: the window
+#                  comes back onto it;
 #   absurd-dpi     at Xft.dpi 30000 the window still lies on the screen and the game's memory
 #                  stays under 300 MB.
 # usage: x_server_check.sh GAME CELLS CASE (CELLS: the cell_place program)
@@ -65,6 +67,17 @@ case $case in
       game_pid=
     done
     ;;
+  off-screen)
+    "$game" -geometry 0x0+5000+5000 2>/dev/null &
+    game_pid=$!
+    sleep 3
+    window=$(xdotool search --name '^Terlino \(3D\)$' | head -1)
+    [ -n "$window" ] || fail "no window"
+    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
+      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1024)) ||
+      fail "a window of ${width}x$height at $x, $y on a 1280x1024 screen"
+    ;;
   absurd-dpi)
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t30000\n'
     "$game" 2>/dev/null &
@@ -79,7 +92,7 @@ case $case in
     ((peak < 300 * 1024)) || fail "$((peak / 1024)) MB at the peak"
     ;;
   *)
-    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale|absurd-dpi" >&2
+    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale|off-screen|absurd-dpi" >&2
     exit 2
     ;;
 esac
