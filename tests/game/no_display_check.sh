@@ -15,6 +15,8 @@ case $2 in
   escapes-in-display)
     # One sequence that sets the clipboard, one that turns the terminal red.
     run=(DISPLAY=$'\e]52;c;QUFB\a\e[31m:99') want='DISPLAY=\x1b]52;c;QUFB\x07\x1b[31m:99' ;;
+  escapes-in-platform)
+    run=(QT_QPA_PLATFORM=$'wayland\e[31m') want='the wayland\x1b[31m platform' ;;
   long-display)
     run=(DISPLAY="$(printf '%05000d' 0)") want="DISPLAY=$(printf '%040d' 0)…" ;;
   platform-with-a-line-break)
