@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/controller.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ bool GradedThisGame = false;
 bool SignsExplained = false;
 static_assert(std::size(VerdictMeaning) == std::size(engine::VerdictSign));
 bool StartedFinished = false;  // still showing the finished position the game started from
+// The marks above this level were placed in this game, not by the start position; take-back
+// lowers it, and a new game starts from the empty board.
+int FirstPlayedLevel = 0;
 
 void SetBoardCursor(platform::TCursor cursor) {
   if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
@@ -162,7 +166,7 @@ std::string GameSummary() {
   if (!Setup.coach) return {};
   const engine::GameReview review = engine::ReviewGame();
   int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
-  for (int i = static_cast<int>(Setup.startMoves.size()); i < review.length; ++i) {
+  for (int i = FirstPlayedLevel; i < review.length; ++i) {
     const engine::Player player = engine::PlayerOfLevel(i + 1);
     if (player != Setup.computer) ++count[player][static_cast<int>(engine::Judge(review.moves[i]))];
   }
@@ -249,6 +253,7 @@ void TakeBack() {
     takenBack |= engine::CellBit(cell);
     DrawCell(cell, BoardBackground);
   }
+  FirstPlayedLevel = std::min<int>(FirstPlayedLevel, MoveCount);
   TryingAgain = shown.cell != 0 && (takenBack & engine::CellBit(shown.cell)) &&
                 shown.verdict != engine::Verdict::Best;
   ShowTurnMessage();
@@ -258,6 +263,7 @@ void TakeBack() {
 void NewGame() {
   GameState = Resetting;
   TryingAgain = GradedThisGame = false;
+  FirstPlayedLevel = 0;
   UnframeComputerMark();
   GradeAfterNewGame();
   engine::ResetBoard();
@@ -312,6 +318,7 @@ void StartGame() {
   TryingAgain = GradedThisGame = false;
   for (engine::CellIndex cell : Setup.startMoves)
     engine::PlayMove(cell);
+  FirstPlayedLevel = MoveCount;
   engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
   if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {

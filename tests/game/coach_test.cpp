@@ -273,23 +273,29 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
 }
 
 // Two people from a start position: the summary at the end counts each person's marks by their
-// grades by the straightforward search, and the start position's marks are no one's.
+// grades by the straightforward search, and the start position's marks are no one's; after a new
+// game, which starts from the empty board, every mark is someone's.
 TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
   engine::ResetBoard();
   view_state::WinningLineShown = false;
   GameState = Resetting;
   SetUpGame({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
   StartGame();
-  int count[3][3] = {};
-  for (const int cell : {27, 25}) {  // X leaves 25 open, O completes 3-14-25
-    const testing_support::ReferenceReview want =
-        testing_support::ReviewByReference(static_cast<engine::CellIndex>(cell));
-    ++count[engine::PlayerToMove()][static_cast<int>(
-        engine::Judge({static_cast<engine::CellIndex>(cell), want.played, want.best}))];
-    Play({cell});
-  }
-  ASSERT_EQ(GameState, GameOver);
-  EXPECT_EQ(status, "O wint. " + Summary(count, 0));
+  const auto playCounted = [this](std::initializer_list<int> cells) {
+    int count[3][3] = {};
+    for (const int cell : cells) {
+      const testing_support::ReferenceReview want =
+          testing_support::ReviewByReference(static_cast<engine::CellIndex>(cell));
+      ++count[engine::PlayerToMove()][static_cast<int>(
+          engine::Judge({static_cast<engine::CellIndex>(cell), want.played, want.best}))];
+      Play({cell});
+    }
+    EXPECT_EQ(GameState, GameOver);
+    EXPECT_EQ(status, "O wint. " + Summary(count, 0));
+  };
+  playCounted({27, 25});  // X leaves 25 open, O completes 3-14-25
+  ExecuteCommand(NewGame);
+  playCounted({1, 10, 2, 11, 3});  // O completes 1-2-3 before X's 10-11-12
 }
 
 // The live grades against the straightforward search of the position before each mark: a person
