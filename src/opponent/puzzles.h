@@ -45,7 +45,7 @@ PuzzleSeries MakePuzzleSeries(std::optional<std::uint64_t> seed);
 
 // The series' next puzzle; the wins in 3, 5 and 7 take turns as far as games bring them up,
 // and a puzzle whose solution is the only winning move comes before one that has slower wins
-// besides. Precondition: LineTable built. Leaves the engine's board empty.
+// besides. Precondition: LineTable built. Leaves the position as it found it.
 Puzzle NextPuzzle(PuzzleSeries& series);
 
 }  // namespace opponent
