@@ -33,6 +33,13 @@ bool StartedFinished = false;  // still showing the finished position the game s
 // The marks above this level were placed in this game, not by the start position; take-back
 // lowers it, and a new game starts from the empty board.
 int FirstPlayedLevel = 0;
+// In a puzzle, each of the person's marks' grade by its level, so that the end can tell whether
+// the line that stands was found by the best mark every time.
+engine::Verdict VerdictOfLevel[engine::CellTotal + 1];
+
+bool PuzzleGame() {
+  return Setup.puzzles.has_value();
+}
 
 void SetBoardCursor(platform::TCursor cursor) {
   if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
@@ -85,6 +92,39 @@ std::string CoachText() {
     text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
             VerdictMeaning[verdict];
   return text;
+}
+
+// While the person to move in a puzzle still wins: in how many moves, as the analysis counts them.
+std::string PuzzleText() {
+  if (!PuzzleGame() || ComputerToMove()) return {};
+  const engine::MoveValue best = engine::ValueMoves().best;
+  if (best <= engine::Draw) return {};
+  const int moves = engine::WinNow + 1 - best;
+  return PuzzleWinText + std::to_string(moves) + (moves == 1 ? PuzzleMoveText : PuzzleMovesText);
+}
+
+// A puzzle is solved when the person won and each of their marks that stands was the best.
+bool PuzzleSolved(engine::Player winner) {
+  if (!PuzzleGame() || winner == Setup.computer) return false;
+  for (int level = FirstPlayedLevel + 1; level <= MoveCount; ++level)
+    if (engine::PlayerOfLevel(level) == winner && VerdictOfLevel[level] != engine::Verdict::Best)
+      return false;
+  return true;
+}
+
+// The series' next puzzle becomes the game's start: the person takes the side to move and the
+// computer the other, defending as long as it can.
+void TakeNextPuzzle() {
+  const opponent::Puzzle puzzle = opponent::NextPuzzle(*Setup.puzzles);
+  Setup.startMoves = puzzle.moves;
+  Setup.computer = puzzle.toMove == 1 ? 2 : 1;
+  Setup.level = opponent::StrongestLevel;
+}
+
+void PlayStartMoves() {
+  for (engine::CellIndex cell : Setup.startMoves)
+    engine::PlayMove(cell);
+  FirstPlayedLevel = MoveCount;
 }
 
 void AwaitReply() {
@@ -190,9 +230,9 @@ bool EndsGame(engine::Player player) {
   if (!won && !full) return false;
   if (won) ShowWinningLine(line);
   GameState = GameOver;
-  SetStatusText(
-      (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") + GameSummary(),
-      platform::clBlack);
+  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
+                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + GameSummary(),
+                platform::clBlack);
   return true;
 }
 
@@ -214,21 +254,23 @@ void PlaceMarkOn(engine::CellIndex cell) {
   TryingAgain = false;
   const bool byComputer = ComputerToMove();
   std::optional<Grade> grade;
-  if (Setup.coach && !byComputer) {
+  if ((Setup.coach || PuzzleGame()) && !byComputer) {
     grade = GradeMark(cell);
     GradedThisGame = SignsExplained = true;
   }
   const engine::Player player = engine::PlayMove(cell);
+  if (grade) VerdictOfLevel[MoveCount] = grade->verdict;
   ShowMark(cell, byComputer, grade);
   if (!EndsGame(player)) NextTurn(byComputer);
 }
 
 // Back to the person's previous turn: a mark of the computer goes together with the person's
-// mark before it, and its opening, with none before it, stays.
+// mark before it, and its opening, with none before it, stays. A puzzle's position stays whole.
 int MarksToTakeBack() {
   if (MoveCount == 0) return 0;
-  if (engine::PlayerOfLevel(MoveCount) != Setup.computer) return 1;
-  return MoveCount >= 2 ? 2 : 0;
+  const int marks = engine::PlayerOfLevel(MoveCount) != Setup.computer ? 1 : MoveCount >= 2 ? 2 : 0;
+  if (PuzzleGame() && MoveCount - marks < FirstPlayedLevel) return 0;
+  return marks;
 }
 
 // The command operations, reached only through ExecuteCommand.
@@ -267,6 +309,10 @@ void NewGame() {
   UnframeComputerMark();
   GradeAfterNewGame();
   engine::ResetBoard();
+  if (PuzzleGame()) {
+    TakeNextPuzzle();
+    PlayStartMoves();
+  }
   DrawAllCells();
   GameState = AwaitingMove;
   if (ComputerToMove())
@@ -316,9 +362,8 @@ void SetUpGame(GameSetup setup) {
 void StartGame() {
   StartedFinished = false;
   TryingAgain = GradedThisGame = false;
-  for (engine::CellIndex cell : Setup.startMoves)
-    engine::PlayMove(cell);
-  FirstPlayedLevel = MoveCount;
+  if (PuzzleGame()) TakeNextPuzzle();
+  PlayStartMoves();
   engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
   if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
@@ -356,7 +401,7 @@ void ExecuteCommand(GameCommand command) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(MarkAnd(player, TurnText) + CoachText(), PlayerColour(player));
+  SetStatusText(MarkAnd(player, TurnText) + PuzzleText() + CoachText(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

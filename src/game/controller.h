@@ -11,6 +11,7 @@
 
 #include "engine/board.h"
 #include "opponent/opponent.h"
+#include "opponent/puzzles.h"
 #include "platform/colours.h"
 #include "platform/cursors.h"
 
@@ -66,6 +67,10 @@ struct GameSetup {
   int level = opponent::DefaultLevel;
   opponent::RandomSource random;
   bool coach = false;  // grade each mark a person places against the best move
+  // With a series the game is a puzzle of it: the position, the person's side and the computer's
+  // perfect defence come from the puzzle, each mark of the person's is graded, take-back stops at
+  // the puzzle's position, and a new game brings the series' next puzzle.
+  std::optional<opponent::PuzzleSeries> puzzles = std::nullopt;
 };
 void SetUpGame(GameSetup setup);
 
@@ -114,6 +119,13 @@ inline constexpr char CoachOnText[] = "   coach aan";
 inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
 // At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
 inline constexpr char SummaryText[] = "  ";
+// In a puzzle, after the turn while the person still wins: ": win in 3 zetten", counted as the
+// analysis counts (W3); and after the winning mark, that the puzzle is solved when every mark was
+// the best.
+inline constexpr char PuzzleWinText[] = ": win in ";
+inline constexpr char PuzzleMovesText[] = " zetten";
+inline constexpr char PuzzleMoveText[] = " zet";
+inline constexpr char PuzzleSolvedText[] = "Puzzel opgelost.";
 // After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
 // the reply is one of the line's cells.
 inline constexpr char RefutationSeparator[] = "   ";
