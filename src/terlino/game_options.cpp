@@ -32,6 +32,7 @@ std::string Sign(engine::Verdict verdict) {
 
 constexpr char Usage[] =
     "usage: {program} [--computer o|x] [--level {levels}] [--seed N] [--coach] [MOVE ...]\n"
+    "       {program} --puzzle [--seed N] [--coach]\n"
     "       {program} --help | --version\n"
     "Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube. O and X take turns; whoever first\n"
     "fills one of the cube's 49 straight lines wins. Without options two people play.\n"
@@ -52,6 +53,10 @@ constexpr char Usage[] =
     "                      until your next mark; take the weaker mark back to try again;\n"
     "                      the status line says the coach is on before the first mark and\n"
     "                      counts each person's marks by sign at the end\n"
+    "      --puzzle        solve puzzles: each has one fastest win for the side to move,\n"
+    "                      yours; the computer defends as long as it can, every mark of\n"
+    "                      yours is graded and a weaker one can be taken back; the cube\n"
+    "                      brings the next puzzle (--seed N gives the same series again)\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"
     "Qt's standard options (-style, -platform, -display ...) may come first, for Qt.\n"
@@ -75,8 +80,9 @@ constexpr command_line::Option Computer{"--computer", 'c', true};
 constexpr command_line::Option Level{"--level", 0, true};
 constexpr command_line::Option Seed{"--seed", 0, true};
 constexpr command_line::Option Coach{"--coach"};
-constexpr command_line::Option Known[] = {Computer, Level, Seed, Coach,
-                                          command_line::VersionOption};
+constexpr command_line::Option Puzzle{"--puzzle"};
+constexpr command_line::Option Known[] = {Computer, Level,  Seed,
+                                          Coach,    Puzzle, command_line::VersionOption};
 
 // Takes the option into options; returns the refusal or an empty string.
 std::string Take(const command_line::GivenOption& given, GameOptions& options) {
@@ -106,7 +112,21 @@ std::string Take(const command_line::GivenOption& given, GameOptions& options) {
     return given.typed + " takes a whole number, 0 or more, not " + QuotedArgument(value);
   }
   if (name == Coach.name) options.coach = true;
+  if (name == Puzzle.name) options.puzzle = true;
   if (name == command_line::VersionOption.name) options.version = true;
+  return "";
+}
+
+// A puzzle sets the position and who plays, the computer at its strongest, so options that would
+// set them are refused rather than overruled; its seed chooses the series.
+std::string PuzzleRefusal(const command_line::Arguments& read) {
+  for (const command_line::GivenOption& given : read.options) {
+    const std::string_view name = given.option->name;
+    if (name == Computer.name) return given.typed + " is not for --puzzle: the computer defends";
+    if (name == Level.name)
+      return given.typed + " is not for --puzzle: the computer defends as well as it can";
+  }
+  if (!read.operands.empty()) return "--puzzle sets its own position: give it no moves";
   return "";
 }
 
@@ -128,6 +148,10 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   }
   commandLine.refusal = read.refusal;
   if (!commandLine.refusal.empty() || options.version) return commandLine;
+  if (options.puzzle) {
+    commandLine.refusal = PuzzleRefusal(read);
+    return commandLine;
+  }
   // It would do nothing, and a person who gave it expects the computer to play.
   if (options.computer == 0 && !withoutComputer.empty()) {
     commandLine.refusal = withoutComputer + " needs --computer o|x: without it two people play";

@@ -22,6 +22,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;  // none: the computer's choices differ from run to run
   notation::Position start;           // the moves to start from, accepted ones only
   bool coach = false;                 // grade each of a person's marks as it is placed
+  bool puzzle = false;                // play a series of puzzles, chosen by the seed
 };
 
 struct GameCommandLine {

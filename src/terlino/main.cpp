@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_settings.h"
@@ -13,6 +14,7 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "opponent/opponent.h"
+#include "opponent/puzzles.h"
 #include "platform/application.h"
 #include "platform/display.h"
 #include "terlino/game_options.h"
@@ -29,8 +31,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;
+  std::optional<opponent::PuzzleSeries> puzzles;
+  if (options.puzzle) puzzles = opponent::MakePuzzleSeries(options.seed);
   game::SetUpGame({options.start.moves, options.computer, options.level,
-                   opponent::MakeRandomSource(options.seed), options.coach});
+                   opponent::MakeRandomSource(options.seed), options.coach, std::move(puzzles)});
   platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

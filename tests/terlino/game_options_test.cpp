@@ -61,6 +61,15 @@ TEST(GameOptions, TakesTheCoachBesideEveryOtherOption) {
   EXPECT_EQ(ReadGameOptions({"--coach=yes"}).refusal, "unknown option '--coach=yes'");
 }
 
+TEST(GameOptions, APuzzleTakesItsSeriesSeedAndTheCoach) {
+  const auto read = ReadGameOptions({"--coach", "--puzzle", "--seed", "7"});
+  EXPECT_EQ(read.refusal, "");
+  EXPECT_TRUE(read.options.puzzle);
+  EXPECT_TRUE(read.options.coach);
+  EXPECT_EQ(read.options.seed, 7u);
+  EXPECT_FALSE(ReadGameOptions({"--seed=7", "-c", "x"}).options.puzzle);
+}
+
 TEST(GameOptions, KeepsAStartThatEndsOnACompletedLine) {
   const auto read = ReadGameOptions({"1", "14", "2", "5", "3"});
   EXPECT_EQ(read.refusal, "");
@@ -122,6 +131,13 @@ TEST(GameOptions, RefusesWithOneLineThatNamesTheFault) {
       {{"--level", "4"}, "--level needs --computer o|x: without it two people play"},
       {{"14", "--seed=3", "--coach"}, "--seed needs --computer o|x: without it two people play"},
       {{"--seed", "3", "--level", "1"}, "--seed needs --computer o|x: without it two people play"},
+      {{"--puzzle", "-c", "x"}, "-c is not for --puzzle: the computer defends"},
+      {{"--computer=o", "--puzzle"}, "--computer is not for --puzzle: the computer defends"},
+      {{"--puzzle", "--level", "4"},
+       "--level is not for --puzzle: the computer defends as well as it can"},
+      {{"--puzzle", "14"}, "--puzzle sets its own position: give it no moves"},
+      {{"--puzzle", "--", "1"}, "--puzzle sets its own position: give it no moves"},
+      {{"--puzzle=7"}, "unknown option '--puzzle=7'"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ReadGameOptions(c.args).refusal, c.refusal) << ::testing::PrintToString(c.args);

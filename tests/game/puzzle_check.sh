@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Solves a puzzle in the real window, with the mouse as a person does, on an X server of its own
+# without a window manager (on_own_x_server.sh gives it one): the window opens on the series'
+# first puzzle, as the analyser sets it from the same seed, with the turn and the win to find in
+# the mover's colour; the best cells, as the analyser's best line gives them after each of the
+# computer's replies, win it, and the status line then turns black.
+# usage: puzzle_check.sh GAME ANALYSER CELLS (CELLS: the cell_place program)
+set -euo pipefail
+game=$1 analyser=$2 cells=$3
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+readonly seed=7 red="#FF0000" blue="#0000FF" black="#000000"
+readonly status_area=721x33+296+858 # the status line on the screen, the window at 280, 122
+puzzle=$("$analyser" --json --puzzles 1 --seed "$seed")
+read -ra played <<<"$(sed 's/.*"moves": \[\([^]]*\)\].*/\1/; s/,//g' <<<"$puzzle")"
+solution=$(sed 's/.*"solution": \([0-9]*\).*/\1/' <<<"$puzzle")
+[[ $puzzle == *'"to_move": "X"'* ]] && person=$blue || person=$red
+
+"$game" --puzzle --seed "$seed" 2>/dev/null &
+game_pid=$!
+find_window 60
+
+# How many pixels of a colour the last screenshot holds in an area.
+colour_in() {
+  convert "$scratch/screen.png" -crop "$1" +repage -format %c histogram:info:- |
+    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
+      END { print n + 0 }'
+}
+mark_on() {
+  find_cell --screen "$1"
+  if (($(colour_in "$cell_area" "$red") > 100)); then
+    echo O
+  elif (($(colour_in "$cell_area" "$blue") > 100)); then
+    echo X
+  fi
+}
+# The width from the status line's left edge to its last pixel of a colour.
+status_width() {
+  convert "$scratch/screen.png" -crop "$status_area" +repage -fill white +opaque "$1" -trim \
+    -format '%[fx:page.x + w]' info: 2>/dev/null || echo 0
+}
+
+screenshot root "$scratch/screen.png"
+for ((i = 0; i < ${#played[@]}; ++i)); do
+  want=O && ((i % 2)) && want=X
+  [ "$(mark_on "${played[i]}")" = "$want" ] || fail "cell ${played[i]} does not hold its $want"
+done
+[ -z "$(mark_on "$solution")" ] || fail "the solution's cell $solution is not free"
+# "X  aan zet" alone ends near 100 pixels; the win to find follows it.
+width=$(status_width "$person")
+((width > 200)) || fail "the status line ends at $width pixels: no win to find after the turn"
+
+for ((move = 0; move < 4; ++move)); do
+  best=$("$analyser" --line "${played[@]}" | sed -n 's/^move [0-9]* (cell \([0-9]*\)).*/\1/p' |
+    head -1)
+  ((move > 0)) || [ "$best" = "$solution" ] || fail "the analyser's best cell $best is no solution"
+  find_cell --screen "$best"
+  click_at "$cell_x" "$cell_y"
+  played+=("$best")
+  sleep 1 # the computer replies half a second after the mark
+  screenshot root "$scratch/screen.png"
+  (($(colour_in "$status_area" "$person") == 0)) && break
+  reply=
+  for cell in $(seq 27); do
+    [[ " ${played[*]} " == *" $cell "* ]] && continue
+    [ -n "$(mark_on "$cell")" ] && reply=$cell
+  done
+  [ -n "$reply" ] || fail "no reply of the computer's after cell $best"
+  played+=("$reply")
+done
+(($(colour_in "$status_area" "$black") > 100)) || fail "the game is not over after ${played[*]}"
