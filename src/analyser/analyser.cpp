@@ -41,7 +41,7 @@ constexpr char Usage[] =
     "             N puzzles ({fewest}..{most}), one a line: a position from a game in which\n"
     "             exactly one move wins fastest, in 3 moves or more (W3, W5 and W7 take\n"
     "             turns); the line gives the moves, the player to move, the value and the\n"
-    "             solution cell\n"
+    "             solution cell; terlino --puzzle --seed S plays the same series\n"
     "  --seed S   with --puzzles: the same S (a whole number, 0 or more) gives the same\n"
     "             puzzles; without it they differ from run to run\n"
     "  --json     print one JSON object instead of text (with --puzzles one a line)\n"
