@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -25,9 +26,17 @@ using platform::TRect;
 constexpr int MarkCopies = 9;  // the letter and its extrusion, 8 pixels down and to the left
 constexpr int MarkHeightReduction = 18;
 constexpr int AnnotationHeight = 18;
-// The grade's sign starts this far left of the cell's right edge: room for "?!" at the height
-// of the analysis texts, clear of the mark.
-constexpr int GradeBoxWidth = 16;
+// The grade's sign stands in the cell's bottom-right corner, which the marks leave free on every
+// layer (their copies run down to the left), as large as that corner allows with a pixel of air
+// around it: by layer, the font's height and how far above the cell's bottom the text starts.
+// The sign ends a pixel inside the cell's right edge.
+struct SignPlace {
+  int height;
+  int bottom;
+};
+constexpr SignPlace SignPlaces[3] = {{-22, 21}, {-21, 20}, {-17, 16}};
+static_assert(std::size(VerdictColour) == std::size(engine::VerdictSign));
+constexpr int SignRightMargin = 1;
 constexpr int MarkFrameWidth = 2;
 constexpr int LessonOutlineWidth = 2;
 constexpr int LessonDash = 5;
@@ -133,12 +142,15 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
     Canvas->TextOut(x0 - i, r.Top + i, letter);
 }
 
-void DrawGradeSign(const TRect& r) {
-  const char* sign = engine::VerdictSign[static_cast<int>(coach_state::Shown.verdict)];
+void DrawGradeSign(CellIndex cell, const TRect& r) {
+  const int verdict = static_cast<int>(coach_state::Shown.verdict);
+  const std::string sign = engine::VerdictSign[verdict];
+  const SignPlace& place = SignPlaces[CellCoordinates(cell).z];
   Canvas->Brush.Style = bsClear;
-  Canvas->Font.Height = AnnotationHeight;
-  Canvas->Font.Color = platform::clBlack;
-  Canvas->TextOut(r.Right - GradeBoxWidth, r.Top, sign);
+  Canvas->Font.Height = place.height;
+  Canvas->Font.Color = VerdictColour[verdict];
+  Canvas->TextOut(r.Right - SignRightMargin - Canvas->TextWidth(sign), r.Bottom - place.bottom,
+                  sign);
 }
 
 // Dashed along the cell's edges: text would read as an analysis of the position now on the
@@ -200,9 +212,8 @@ void DrawCell(CellIndex cell, TColor fill) {
   Canvas->FillRect(r);
   // During an analysis a repaint must not show the mark the search has put down for a moment.
   const engine::CellContent content = engine::GameContent(cell);
-  // The mark goes over the grade's sign, which on the smallest layer may reach it.
-  if (cell == coach_state::Shown.cell) DrawGradeSign(r);
   if (content != engine::Empty) DrawMark(cell, r, content);
+  if (cell == coach_state::Shown.cell) DrawGradeSign(cell, r);
   if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
   const Grade& shown = coach_state::Shown;
   if (shown.betterCells & engine::CellBit(cell))

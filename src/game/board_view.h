@@ -28,6 +28,9 @@ inline constexpr LayerRecord LayerGeometry[3] = {{20, 450, 80}, {280, 220, 70}, 
 inline constexpr TColor BoardBackground = 0xFEFFFF;  // one step off white
 inline constexpr TColor WinHighlight = 0x00B0FF;     // orange
 inline constexpr TColor ConnectorColour = 0x606060;
+// The coach's signs by Verdict, so that the grade reads at a glance: green for the best move,
+// amber for a slower one, red, darker than O's, for a won game given away.
+inline constexpr TColor VerdictColour[] = {0x00A000, 0x0090E8, 0x0000D0};
 inline constexpr int BarDepth = 9;
 
 struct CellPosition {
@@ -44,7 +47,7 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 }  // namespace view_state
-// The grade the board shows: its sign in the graded cell's top-right corner, the better cells
+// The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
 // outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
 // belong to their cells, so every repaint of a cell draws them again.
 namespace coach_state {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/board.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
+#include "platform/internal/qt_values.h"
 
 namespace {
 
@@ -318,7 +320,8 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
       if (Inside(p, CellRect(2)) || Inside(p, CellRect(5))) continue;  // the lesson, checked below
-      ASSERT_TRUE(Inside(p, {r.Right - 16, r.Top, r.Right, r.Top + 18}))
+      const int middleX = (r.Left + r.Right) / 2, middleY = (r.Top + r.Bottom) / 2;
+      ASSERT_TRUE(Inside(p, {middleX, middleY, r.Right, r.Bottom}))
           << "cell " << c.cell << " at " << p.X << "," << p.Y;
       const TColor before = plain[p.Y * BoardWidth + p.X];
       EXPECT_TRUE(before != clRed && before != clBlue)
@@ -343,6 +346,53 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
   game::HideGrade();
   game::HideBestMoves();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
+// The coach's sign and the mark share no device pixel, for either mark and every sign on every
+// layer, at 100 %, 150 % and 200 %: drawn together, each pixel is the mark's, the sign's or the
+// ground as drawn alone, never the mark's and the sign's both; and the sign shows its grade's
+// colour.
+TEST_F(BoardViewTest, SignsAndMarksShareNoPixelOnAnyLayerAtAnyScale) {
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    platform::SetDeviceScale(*canvas, scale);
+    game::PaintBoard();
+    for (const int layer : {0, 1, 2})
+      for (const engine::Player mark : {1, 2})
+        for (const int verdict : {0, 1, 2}) {
+          const auto cell = static_cast<engine::CellIndex>(1 + 9 * layer);
+          const TRect r = CellRect(cell);
+          const QRect area(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
+                           static_cast<int>((r.Right - r.Left + 1) * scale),
+                           static_cast<int>((r.Bottom - r.Top + 1) * scale));
+          const auto draw = [&](bool withMark, bool withSign) {
+            engine::ResetBoard();
+            if (withMark) Place(mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
+            if (withSign) game::coach_state::Shown = {cell, static_cast<engine::Verdict>(verdict)};
+            game::DrawCell(cell, BoardBackground);
+            game::coach_state::Shown = {};
+            return platform::SurfaceOf(*canvas).copy(area);
+          };
+          const QImage ground = draw(false, false), markAlone = draw(true, false),
+                       signAlone = draw(false, true), both = draw(true, true);
+          const std::string where =
+              "layer " + std::to_string(layer) + ", mark " + std::to_string(mark) + ", sign " +
+              engine::VerdictSign[verdict] + ", scale " + std::to_string(scale);
+          int shared = 0, wrong = 0, signColour = 0;
+          for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+              const bool inMark = markAlone.pixel(x, y) != ground.pixel(x, y);
+              const bool inSign = signAlone.pixel(x, y) != ground.pixel(x, y);
+              shared += inMark && inSign;
+              const QImage& owner = inMark ? markAlone : inSign ? signAlone : ground;
+              wrong += both.pixel(x, y) != owner.pixel(x, y);
+              signColour +=
+                  platform::FromQRgb(signAlone.pixel(x, y)) == game::VerdictColour[verdict];
+            }
+          EXPECT_EQ(shared, 0) << where;
+          EXPECT_EQ(wrong, 0) << where;
+          EXPECT_GT(signColour, 0) << where;
+        }
+  }
 }
 
 // The better cells of a weaker mark are outlined, taken or free, on every layer: the outline keeps

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays with the coach, with the mouse as a person does, on an X server of its own without a
-# window manager (on_own_x_server.sh gives it one): the opening on a corner (a mistake: "?" in
-# the cell's top-right corner, and the centre, the best opening, outlined in red), then,
-# after a take-back, the centre (the best move: "!", and nothing written on the free cells).
+# window manager (on_own_x_server.sh gives it one): the opening on a corner (a mistake: a red
+# "?" in the cell's bottom-right corner, and the centre, the best opening, outlined in O's red),
+# then, after a take-back, the centre (the best move: a green "!", and nothing written on the
+# free cells).
 # usage: coach_check.sh GAME CELLS (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2
@@ -13,13 +14,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 game_pid=$!
 find_window 60
 
-# Where cells 1 and 14 lie on the screen: their centre, top-left corner and right edge.
-declare -A centre_x centre_y left top right
+# Where cells 1 and 14 lie on the screen: their centre, top-left corner, right and bottom edges.
+declare -A centre_x centre_y left top right bottom
 for cell in 1 14; do
   find_cell --screen "$cell"
   centre_x[$cell]=$cell_x centre_y[$cell]=$cell_y
-  left[$cell]=$cell_left top[$cell]=$cell_top right[$cell]=$cell_right
+  left[$cell]=$cell_left top[$cell]=$cell_top right[$cell]=$cell_right bottom[$cell]=$cell_bottom
 done
+readonly mistake_red="#D00000" best_green="#00A000"
 
 play() {
   click_at "${centre_x[$1]}" "${centre_y[$1]}"
@@ -30,24 +32,25 @@ red_on() {
   count_colour root "40x18+${left[$1]}+${top[$1]}" "#FF0000"
 }
 
-# How many pixel columns of the cell's sign box hold a dark pixel (dark in every channel, so the
-# red and blue marks do not count): "!" is one stroke, "?" wider.
+# How many pixel columns of the cell's bottom-right corner hold the sign's colour: "!" is one
+# stroke, "?" wider.
+# usage: sign_columns CELL COLOUR
 sign_columns() {
   screenshot root png:- |
-    convert - -crop "16x18+$((right[$1] - 16))+${top[$1]}" \
-      +repage -separate -evaluate-sequence max -threshold 50% -negate -scale 16x1! -threshold 1% \
+    convert - -crop "24x24+$((right[$1] - 24))+$((bottom[$1] - 24))" +repage \
+      -fill white +opaque "$2" -fill black -opaque "$2" -scale 24x1! -threshold 99% \
       -format %c histogram:info:- |
-    sed -n 's/^ *\([0-9]*\):.*#FFFFFF.*/\1/p'
+    sed -n 's/^ *\([0-9]*\):.*#000000.*/\1/p'
 }
 
 play 1
-mistake=$(sign_columns 1)
+mistake=$(sign_columns 1 "$mistake_red")
 [ "${mistake:-0}" -ge 5 ] || fail "no \"?\" after the opening on a corner (${mistake:-0} columns)"
 (($(red_on 14) > 0)) || fail "the best opening is not outlined"
 
 xdotool key BackSpace sleep 0.3
 play 14
-best=$(sign_columns 14)
+best=$(sign_columns 14 "$best_green")
 [ "${best:-0}" -ge 1 ] && [ "$best" -le 3 ] || fail "no \"!\" after the centre (${best:-0} columns)"
 (($(red_on 1) == 0)) || fail "an outline stays after the best move"
-[[ $(sign_columns 1) == "" ]] || fail "the taken-back grade stays on the board"
+[[ $(sign_columns 1 "$mistake_red") == "" ]] || fail "the taken-back grade stays on the board"
