@@ -28,15 +28,15 @@ constexpr int MarkHeightReduction = 18;
 constexpr int AnnotationHeight = 18;
 // The grade's sign stands in the cell's bottom-right corner, which the marks leave free on every
 // layer (their copies run down to the left), as large as that corner allows with a pixel of air
-// around it: by layer, the font's height and how far above the cell's bottom the text starts.
-// The sign ends a pixel inside the cell's right edge.
+// around it: by layer, the font's height and how far left of the cell's right edge and above its
+// bottom the text starts, so that "?!", the widest sign, ends a pixel inside the cell.
 struct SignPlace {
   int height;
+  int right;
   int bottom;
 };
-constexpr SignPlace SignPlaces[3] = {{-22, 21}, {-21, 20}, {-17, 16}};
+constexpr SignPlace SignPlaces[3] = {{-22, 18, 21}, {-21, 17, 20}, {-17, 14, 16}};
 static_assert(std::size(VerdictColour) == std::size(engine::VerdictSign));
-constexpr int SignRightMargin = 1;
 constexpr int MarkFrameWidth = 2;
 constexpr int LessonOutlineWidth = 2;
 constexpr int LessonDash = 5;
@@ -144,13 +144,11 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
 
 void DrawGradeSign(CellIndex cell, const TRect& r) {
   const int verdict = static_cast<int>(coach_state::Shown.verdict);
-  const std::string sign = engine::VerdictSign[verdict];
   const SignPlace& place = SignPlaces[CellCoordinates(cell).z];
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = place.height;
   Canvas->Font.Color = VerdictColour[verdict];
-  Canvas->TextOut(r.Right - SignRightMargin - Canvas->TextWidth(sign), r.Bottom - place.bottom,
-                  sign);
+  Canvas->TextOut(r.Right - place.right, r.Bottom - place.bottom, engine::VerdictSign[verdict]);
 }
 
 // Dashed along the cell's edges: text would read as an analysis of the position now on the
