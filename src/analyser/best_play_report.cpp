@@ -7,6 +7,7 @@
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "notation/position.h"
+#include "notation/review.h"
 
 namespace analyser {
 namespace {
@@ -15,8 +16,6 @@ using engine::AnnotationText;
 using engine::PlayerMark;
 using engine::PlayerOfLevel;
 using notation::MoveText;
-
-constexpr const char* VerdictName[] = {"best", "slower", "mistake"};  // by engine::Verdict
 
 void PrintLineText(const engine::Continuation& line, std::ostream& out) {
   out << PlayerMark[engine::PlayerToMove()] << " to move\n";
@@ -56,23 +55,21 @@ void PrintBestLine(const std::vector<engine::CellIndex>& moves, bool json, std::
 
 void PrintReview(const std::vector<engine::CellIndex>& moves, bool json, std::ostream& out) {
   const engine::GameReview review = engine::ReviewGame();
-  if (json) out << "{\"moves\": " << JsonCellList(moves) << ", \"review\": [";
+  if (!json) {
+    out << notation::ReviewText(review);
+    return;
+  }
+  out << "{\"moves\": " << JsonCellList(moves) << ", \"review\": [";
   for (int i = 0; i < review.length; ++i) {
     const engine::MoveReview& move = review.moves[i];
-    const char* verdict = VerdictName[static_cast<int>(engine::Judge(move))];
-    if (json) {
-      out << (i ? ", " : "") << "{\"ply\": " << i + 1 << ", \"cell\": " << int{move.cell}
-          << ", \"played\": \"" << AnnotationText(move.played)
-          << "\", \"played_value\": " << int{move.played} << ", \"best\": \""
-          << AnnotationText(move.best) << "\", \"best_value\": " << int{move.best}
-          << ", \"verdict\": \"" << verdict << "\"}";
-    } else {
-      out << MoveText(static_cast<std::size_t>(i + 1), move.cell) << ": "
-          << PlayerMark[PlayerOfLevel(i + 1)] << " played " << AnnotationText(move.played)
-          << ", best " << AnnotationText(move.best) << ": " << verdict << "\n";
-    }
+    out << (i ? ", " : "") << "{\"ply\": " << i + 1 << ", \"cell\": " << int{move.cell}
+        << ", \"played\": \"" << AnnotationText(move.played)
+        << "\", \"played_value\": " << int{move.played} << ", \"best\": \""
+        << AnnotationText(move.best) << "\", \"best_value\": " << int{move.best}
+        << ", \"verdict\": \"" << notation::VerdictName[static_cast<int>(engine::Judge(move))]
+        << "\"}";
   }
-  if (json) out << "]}\n";
+  out << "]}\n";
 }
 
 }  // namespace analyser
