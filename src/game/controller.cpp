@@ -13,6 +13,7 @@
 #include "game/board_view.h"
 #include "game/grade.h"
 #include "game/players.h"
+#include "notation/review.h"
 
 namespace game {
 namespace {
@@ -202,9 +203,7 @@ void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade
 // Each person's marks of the game counted by their grade, as the review of the whole game grades
 // them, so that the end says how the game went; the start position's and the computer's marks are
 // no one's to count.
-std::string GameSummary() {
-  if (!Setup.coach) return {};
-  const engine::GameReview review = engine::ReviewGame();
+std::string GameSummary(const engine::GameReview& review) {
   int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
   for (int i = FirstPlayedLevel; i < review.length; ++i) {
     const engine::Player player = engine::PlayerOfLevel(i + 1);
@@ -221,6 +220,15 @@ std::string GameSummary() {
   return text;
 }
 
+// The end of a coached game: its review, the whole game's as the analyser would print it for the
+// moves on the board, goes where the program sends it, and the status line counts the marks.
+std::string ReviewAtEnd() {
+  if (!Setup.coach) return {};
+  const engine::GameReview review = engine::ReviewGame();
+  if (Setup.printReview) Setup.printReview(notation::ReviewText(review));
+  return GameSummary(review);
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
@@ -231,7 +239,7 @@ bool EndsGame(engine::Player player) {
   if (won) ShowWinningLine(line);
   GameState = GameOver;
   SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + GameSummary(),
+                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd(),
                 platform::clBlack);
   return true;
 }

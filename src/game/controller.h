@@ -71,6 +71,9 @@ struct GameSetup {
   // perfect defence come from the puzzle, each mark of the person's is graded, take-back stops at
   // the puzzle's position, and a new game brings the series' next puzzle.
   std::optional<opponent::PuzzleSeries> puzzles = std::nullopt;
+  // With the coach, where each finished game's review goes, a line a move as the analyser's
+  // --review prints it; nowhere when empty.
+  std::function<void(const std::string& review)> printReview = nullptr;
 };
 void SetUpGame(GameSetup setup);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "command_line/output.h"
 #include "command_line/program_names.h"
 #include "command_line/standard_descriptors.h"
 #include "game/controller.h"
@@ -33,8 +34,14 @@ int main(int argc, char** argv) {
   const terlino::GameOptions& options = commandLine.options;
   std::optional<opponent::PuzzleSeries> puzzles;
   if (options.puzzle) puzzles = opponent::MakePuzzleSeries(options.seed);
+  // The coach's review of each finished game, a blank line between one game's and the next.
+  auto printReview = [first = true](const std::string& review) mutable {
+    command_line::WriteOutput(command_line::GameProgram, (first ? "" : "\n") + review);
+    first = false;
+  };
   game::SetUpGame({options.start.moves, options.computer, options.level,
-                   opponent::MakeRandomSource(options.seed), options.coach, std::move(puzzles)});
+                   opponent::MakeRandomSource(options.seed), options.coach, std::move(puzzles),
+                   printReview});
   platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -296,6 +297,39 @@ TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
   playCounted({27, 25});  // X leaves 25 open, O completes 3-14-25
   ExecuteCommand(NewGame);
   playCounted({1, 10, 2, 11, 3});  // O completes 1-2-3 before X's 10-11-12
+}
+
+// Each finished game's review goes where the program sends it, as the analyser prints it for the
+// game's moves, the start position's included: the README's example game, played from the empty
+// board and from its first two moves, and nothing while the game goes on.
+TEST_F(CoachTest, EachFinishedGameIsReviewedAsTheAnalyserReviewsIt) {
+  const std::string readmeReview =
+      "move 1 (cell 14): O played W7, best W7: best\n"
+      "move 2 (cell 1): X played V6, best V6: best\n"
+      "move 3 (cell 27): O played W7, best W5: slower\n"
+      "move 4 (cell 2): X played V4, best V6: slower\n"
+      "move 5 (cell 3): O played W3, best W3: best\n"
+      "move 6 (cell 5): X played V2, best V2: best\n"
+      "move 7 (cell 25): O played W1, best W1: best\n";
+  const struct {
+    std::vector<engine::CellIndex> start;
+    std::vector<int> played;
+  } cases[] = {{{}, {14, 1, 27, 2, 3, 5, 25}}, {{14, 1}, {27, 2, 3, 5, 25}}};
+  for (const auto& c : cases) {
+    engine::ResetBoard();
+    view_state::WinningLineShown = false;
+    GameState = Resetting;
+    std::vector<std::string> reviews;
+    SetUpGame({c.start, 0, opponent::DefaultLevel, opponent::RandomSource(1), true, std::nullopt,
+               [&reviews](const std::string& review) { reviews.push_back(review); }});
+    StartGame();
+    for (const int cell : c.played) {
+      EXPECT_TRUE(reviews.empty()) << "before cell " << cell;
+      Play({cell});
+    }
+    ASSERT_EQ(reviews.size(), 1u);
+    EXPECT_EQ(reviews[0], readmeReview);
+  }
 }
 
 // The live grades against the straightforward search of the position before each mark: a person
