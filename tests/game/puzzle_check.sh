@@ -15,7 +15,11 @@ readonly status_area=721x33+296+858 # the status line on the screen, the window 
 puzzle=$("$analyser" --json --puzzles 1 --seed "$seed")
 read -ra played <<<"$(sed 's/.*"moves": \[\([^]]*\)\].*/\1/; s/,//g' <<<"$puzzle")"
 solution=$(sed 's/.*"solution": \([0-9]*\).*/\1/' <<<"$puzzle")
-[[ $puzzle == *'"to_move": "X"'* ]] && person=$blue || person=$red
+if [[ $puzzle == *'"to_move": "X"'* ]]; then
+  person=$blue person_mark=X computer=$red
+else
+  person=$red person_mark=O computer=$blue
+fi
 
 "$game" --puzzle --seed "$seed" 2>/dev/null &
 game_pid=$!
@@ -35,13 +39,32 @@ mark_on() {
     echo X
   fi
 }
+# Waits, up to 20 seconds, until the person's mark stands on the cell and the computer has
+# replied: the status line is back in the person's colour, or black at the end.
+await_reply() {
+  for _ in $(seq 40); do
+    screenshot root "$scratch/screen.png"
+    if [ "$(mark_on "$1")" = "$person_mark" ] &&
+      (($(colour_in "$status_area" "$computer") == 0)) &&
+      (($(colour_in "$status_area" "$person") > 0 || $(colour_in "$status_area" "$black") > 100)); then
+      return
+    fi
+    sleep 0.5
+  done
+  fail "no reply to the mark on cell $1 within 20 seconds"
+}
 # The width from the status line's left edge to its last pixel of a colour.
 status_width() {
   convert "$scratch/screen.png" -crop "$status_area" +repage -fill white +opaque "$1" -trim \
     -format '%[fx:page.x + w]' info: 2>/dev/null || echo 0
 }
 
-screenshot root "$scratch/screen.png"
+# The window shows before its first paint has reached the screen; the status line comes last.
+for _ in $(seq 40); do
+  screenshot root "$scratch/screen.png"
+  (($(colour_in "$status_area" "$person") > 0)) && break
+  sleep 0.5
+done
 for ((i = 0; i < ${#played[@]}; ++i)); do
   want=O && ((i % 2)) && want=X
   [ "$(mark_on "${played[i]}")" = "$want" ] || fail "cell ${played[i]} does not hold its $want"
@@ -58,8 +81,7 @@ for ((move = 0; move < 4; ++move)); do
   find_cell --screen "$best"
   click_at "$cell_x" "$cell_y"
   played+=("$best")
-  sleep 1 # the computer replies half a second after the mark
-  screenshot root "$scratch/screen.png"
+  await_reply "$best"
   (($(colour_in "$status_area" "$person") == 0)) && break
   reply=
   for cell in $(seq 27); do
