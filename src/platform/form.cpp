@@ -242,6 +242,9 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
   view_->setWindowTitle(QString::fromStdString(caption_));
+  // Taskbars and pagers that name a minimised window read its icon name, which X leaves empty
+  // unless it is set apart from the title.
+  view_->setWindowIconText(QString::fromStdString(caption_));
 }
 
 void TForm::SetClientSize(int width, int height) {
