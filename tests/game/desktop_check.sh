@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on its own X server with a window manager (openbox), as a desktop shows it:
 #   icon-name: the window's icon name, which taskbars show for a minimised window, is its title.
+#   1280x800:  the window with its frame is exactly as high as the screen, so it keeps its full
+#              size and moves up onto it.
 # usage: desktop_check.sh GAME CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2 case=$3
@@ -13,15 +15,38 @@ fail() {
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
+# A desktop: the screen given, and a window manager that has long finished starting when the game
+# opens.
+start_desktop() {
+  start_x_server "$1" -noreset
+  start_window_manager
+  sleep 1
+}
+
+start_game() {
+  env "$@" "$game" 2>"$scratch/err" &
+  game_pid=$!
+  find_window 60 || fail "no window: $(cat "$scratch/err")"
+  sleep 1
+}
+
 case $case in
   icon-name)
-    start_x_server 1280x1024x24 -noreset
-    start_window_manager
-    "$game" 2>/dev/null &
-    game_pid=$!
-    find_window 60 || fail "no window"
+    start_desktop 1280x1024x24
+    start_game
     name=$(xprop -id "$window" _NET_WM_ICON_NAME)
     [ "$name" = '_NET_WM_ICON_NAME(UTF8_STRING) = "Terlino (3D)"' ] || fail "$name"
+    ;;
+  1280x800)
+    start_desktop "${case}x24"
+    start_game
+    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
+      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , |
+      awk '{print $3, $4, $5, $6}')
+    [ "${width}x$height" = 751x779 ] || fail "the window shrank to ${width}x$height"
+    ((x - left >= 0 && y - top >= 0 && x + width + right <= ${case%x*} &&
+      y + height + bottom <= ${case#*x})) || fail "the frame leaves the screen at $x, $y"
     ;;
   *) fail "no such case" ;;
 esac
