@@ -340,11 +340,13 @@ void TForm::FitToScreen() {
 }
 
 // Before its first show a window has neither a frame nor, as far as Qt knows, a screen of its
-// own: the screen is the one under its corner.
+// own: the screen is the one under its corner. Its place is then the frame's corner, where the
+// window manager will put the frame, so the frame assumed grows from there.
 void TForm::FitBeforeFramed() {
   const QRect client = view_->geometry();
   const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
-  view_->FitInto(screen ? *screen : *view_->screen(), client.marginsAdded(AssumedFrame));
+  const QRect frame(client.topLeft(), client.size().grownBy(AssumedFrame));
+  view_->FitInto(screen ? *screen : *view_->screen(), frame);
 }
 
 void TForm::SetZoom(double zoom) {

@@ -4,6 +4,8 @@
 #   icon-name: the window's icon name, which taskbars show for a minimised window, is its title.
 #   1280x800:  the window with its frame is exactly as high as the screen, so it keeps its full
 #              size and moves up onto it.
+#   800x1280:  on a portrait screen only the width has to fit: the window keeps its full size,
+#              moves left onto the screen and keeps its height of 122.
 # usage: desktop_check.sh GAME CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2 case=$3
@@ -37,7 +39,7 @@ case $case in
     name=$(xprop -id "$window" _NET_WM_ICON_NAME)
     [ "$name" = '_NET_WM_ICON_NAME(UTF8_STRING) = "Terlino (3D)"' ] || fail "$name"
     ;;
-  1280x800)
+  1280x800 | 800x1280)
     start_desktop "${case}x24"
     start_game
     read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
@@ -47,6 +49,9 @@ case $case in
     [ "${width}x$height" = 751x779 ] || fail "the window shrank to ${width}x$height"
     ((x - left >= 0 && y - top >= 0 && x + width + right <= ${case%x*} &&
       y + height + bottom <= ${case#*x})) || fail "the frame leaves the screen at $x, $y"
+    if [ "$case" = 800x1280 ]; then
+      ((y - top == 122)) || fail "the frame's top moved from 122 to $((y - top))"
+    fi
     ;;
   *) fail "no such case" ;;
 esac
