@@ -256,7 +256,11 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::SetPosition(int left, int top) {
   left_ = left;
   top_ = top;
-  view_->move(left_, top_);
+  // Where monitors stand side by side the whole screen's corner is that of the leftmost one, or
+  // of none; the place counts from the primary monitor's corner, as on the desktops this window
+  // was first made for, so that the window opens where the person works.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  view_->move((primary ? primary->geometry().topLeft() : QPoint()) + QPoint(left_, top_));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {

@@ -6,6 +6,9 @@
 #              size and moves up onto it.
 #   800x1280:  on a portrait screen only the width has to fit: the window keeps its full size,
 #              moves left onto the screen and keeps its height of 122.
+#   primary:   two monitors, the primary one on the right: the window opens at 280, 122 counted
+#              from the primary monitor's corner; on a primary monitor too small for it, it is
+#              fitted to that monitor.
 # usage: desktop_check.sh GAME CELLS CASE (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2 case=$3
@@ -23,6 +26,25 @@ start_desktop() {
   start_x_server "$1" -noreset
   start_window_manager
   sleep 1
+}
+
+# Two monitors side by side on one screen, the right one primary: xrandr's monitors, which Qt
+# takes for its screens. The left one stands in for the screen's own.
+# usage: start_two_monitors LEFT_WxH PRIMARY_WxH
+start_two_monitors() {
+  local left=$1 right=$2
+  local width=$((${left%x*} + ${right%x*})) height=$((${left#*x} > ${right#*x} ? ${left#*x} : ${right#*x}))
+  start_x_server "${width}x${height}x24" -noreset
+  xrandr --setmonitor left "${left%x*}/300x${left#*x}/200+0+0" screen >/dev/null
+  xrandr --setmonitor '*right' "${right%x*}/300x${right#*x}/200+${left%x*}+0" none >/dev/null
+  start_window_manager
+  sleep 1
+}
+
+# The client area's place and size: x, y, width, height.
+place() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 start_game() {
@@ -52,6 +74,26 @@ case $case in
     if [ "$case" = 800x1280 ]; then
       ((y - top == 122)) || fail "the frame's top moved from 122 to $((y - top))"
     fi
+    ;;
+  primary)
+    start_two_monitors 1600x1200 1920x1080
+    start_game
+    read -r x y width height < <(place)
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , |
+      awk '{print $3, $4, $5, $6}')
+    [ "$((x - left)),$((y - top)) ${width}x$height" = "1880,122 751x779" ] ||
+      fail "the frame at $((x - left)), $((y - top)), the client area ${width}x$height"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    # A primary monitor too small for the window: it shrinks and lies on that monitor.
+    xrandr --delmonitor right
+    xrandr --setmonitor '*right' "1280/300x720/200+1600+0" none >/dev/null
+    sleep 1
+    start_game
+    read -r x y width height < <(place)
+    ((width < 751 && x - left >= 1600 && y - top >= 0 && x + width + right <= 2880 &&
+      y + height + bottom <= 720)) ||
+      fail "on a 1280x720 primary monitor: ${width}x$height at $x, $y"
     ;;
   *) fail "no such case" ;;
 esac
