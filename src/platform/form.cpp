@@ -104,6 +104,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     }
     // A window manager may tell the frame's extents, a property of the window, after the last
     // move or resize it caused; Qt reads them anew once it has handled this event.
+    const std::optional<NativePlace> placed = NativeWindowPlaced(eventType, message);
+    if (placed && placed->window == internalWinId()) placedAt_ = placed->corner;
     const std::optional<WId> changed = NativeWindowWithChangedProperty(eventType, message);
     if (changed && *changed == internalWinId()) {
       QMetaObject::invokeMethod(this, &FormView::FitWhenFramed, Qt::QueuedConnection);
@@ -124,12 +126,14 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
   TForm& Form() const { return form_; }
 
+  // Where the window manager last put the client area, in the screen's device pixels; Qt's own
+  // idea of it, in its pixels, lags behind a move to a screen of another scale.
+  const std::optional<QPoint>& PlacedAt() const { return placedAt_; }
+
   // Shrinks or grows the window, frame included, to the largest zoom up to 1 at which it fits
-  // the screen's free area, and moves it inside.
-  void FitInto(const QScreen& screen, const QRect& frame) {
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+  // the screen's free area, and moves it inside. frame is the window's outer rectangle as it
+  // stands, margins what the frame adds around the client area.
+  void FitInto(const QScreen& screen, const QRect& frame, const QMargins& margins) {
     const std::optional<ScreenPlacement> placement =
         FitInside(screen.availableGeometry(), frame, margins,
                   QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
@@ -155,7 +159,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     QWindow* window = windowHandle();
     if (window && window != watchedWindow_) {
       window->installEventFilter(this);
-      connect(window, &QWindow::screenChanged, this, [this] { form_.FitToScreen(); });
+      connect(window, &QWindow::screenChanged, this, &FormView::FollowScreen);
       watchedWindow_ = window;
     }
     framedBy_.reset();
@@ -192,6 +196,41 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   }
 
  private:
+  // Qt keeps the window's size in device pixels as it crosses to a screen of another scale, and
+  // counts its place on the screen it left; the window takes its size at the new scale instead and
+  // stays where the window manager dropped it.
+  void FollowScreen() {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    const QScreen& screen = *window->screen();
+    const QMargins margins = CurrentFrameMargins(*window);
+    QPoint client = window->geometry().topLeft();
+    if (const std::optional<QPoint>& placed = placedAt_) {
+      // Qt counts a screen's pixels from its corner, which stays where the window system has it.
+      const QPointF origin = screen.geometry().topLeft();
+      client = (origin + (QPointF(*placed) - origin) / screen.devicePixelRatio()).toPoint();
+    }
+    const auto clientSize = [this] {
+      return QSize(DeviceEdge(form_.clientWidth_, form_.zoom_),
+                   DeviceEdge(form_.clientHeight_, form_.zoom_));
+    };
+    const QRect frame(client - QPoint(margins.left(), margins.top()),
+                      clientSize().grownBy(margins));
+    const std::optional<ScreenPlacement> placement =
+        FitInside(screen.availableGeometry(), frame, margins,
+                  QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
+    if (placement) {
+      form_.SetZoom(placement->zoom);
+      client = placement->frameCorner + QPoint(margins.left(), margins.top());
+    }
+    // The client's place, not the frame's, which Qt would take as measured on the other screen;
+    // and the size, which Qt would keep in device pixels.
+    window->setGeometry(QRect(client, clientSize()));
+    // The frame measures anew at the new scale; that is no reason to fit the window again.
+    framedBy_ = margins;
+    form_.RescaleControls();
+  }
+
   // Whether the window fits can only be told once the window manager has framed it, which may be
   // after the first expose; the window is fitted again whenever its frame changes, but not when
   // the user merely moves it. A window that stands on no screen at all, as Qt's -geometry can
@@ -199,7 +238,9 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   void FitWhenFramed() {
     if (!watchedWindow_ || !watchedWindow_->isVisible()) return;
     const QMargins frame = CurrentFrameMargins(*watchedWindow_);
-    if (framedBy_ == frame && OnSomeScreen(CurrentFrame(*this))) return;
+    // The window's own geometry, which is the fresher while the widget still counts on the
+    // screen the window has just left.
+    if (framedBy_ == frame && OnSomeScreen(watchedWindow_->geometry().marginsAdded(frame))) return;
     framedBy_ = frame;
     form_.FitToScreen();
   }
@@ -218,6 +259,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
   std::optional<QMargins> framedBy_;
+  std::optional<QPoint> placedAt_;
 };
 
 }  // namespace detail
@@ -340,7 +382,9 @@ void TForm::ApplyFrame() {
 }
 
 void TForm::FitToScreen() {
-  view_->FitInto(*view_->screen(), CurrentFrame(*view_));
+  const QWindow* window = view_->windowHandle();
+  view_->FitInto(*view_->screen(), CurrentFrame(*view_),
+                 window ? CurrentFrameMargins(*window) : QMargins());
 }
 
 // Before its first show a window has neither a frame nor, as far as Qt knows, a screen of its
@@ -350,7 +394,7 @@ void TForm::FitBeforeFramed() {
   const QRect client = view_->geometry();
   const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
   const QRect frame(client.topLeft(), client.size().grownBy(AssumedFrame));
-  view_->FitInto(screen ? *screen : *view_->screen(), frame);
+  view_->FitInto(screen ? *screen : *view_->screen(), frame, AssumedFrame);
 }
 
 void TForm::SetZoom(double zoom) {

@@ -9,9 +9,14 @@
 #   primary:   two monitors, the primary one on the right: the window opens at 280, 122 counted
 #              from the primary monitor's corner; on a primary monitor too small for it, it is
 #              fitted to that monitor.
-# usage: desktop_check.sh GAME CELLS CASE (CELLS: the cell_place program)
+#   move:      two monitors at 200 % (left) and 100 % (the primary, right), as
+#              QT_SCREEN_SCALE_FACTORS="1;2" sets them: dragged by its title bar onto the left one,
+#              the window takes its size at 200 % at once, stays where it was dropped, shows the
+#              100 % board enlarged and takes a mark; dragged back, it is as it was at 100 %.
+# usage: desktop_check.sh GAME CELLS CASE [COMPARE] (CELLS: the cell_place program, COMPARE:
+#        scaled_board_compare)
 set -euo pipefail
-game=$1 cells=$2 case=$3
+game=$1 cells=$2 case=$3 compare=${4:-}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 fail() {
   echo "$case: $*" >&2
@@ -45,6 +50,17 @@ start_two_monitors() {
 place() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Drags the window by its title bar to put the client area's corner at the point given, as a
+# person does: press, a first small move, the way there, release.
+# usage: drag_to X Y
+drag_to() {
+  local x y width height
+  read -r x y width height < <(place)
+  xdotool mousemove $((x + 300)) $((y - 8)) sleep 0.3 mousedown 1 sleep 0.3 \
+    mousemove $((x + 310)) $((y - 8)) sleep 0.3 mousemove $(($1 + 305)) $(($2 - 4)) sleep 0.3 \
+    mousemove $(($1 + 300)) $(($2 - 8)) sleep 0.5 mouseup 1 sleep 2
 }
 
 start_game() {
@@ -94,6 +110,29 @@ case $case in
     ((width < 751 && x - left >= 1600 && y - top >= 0 && x + width + right <= 2880 &&
       y + height + bottom <= 720)) ||
       fail "on a 1280x720 primary monitor: ${width}x$height at $x, $y"
+    ;;
+  move)
+    start_two_monitors 3200x2000 1920x1080
+    start_game QT_SCREEN_SCALE_FACTORS="1;2"
+    read -r x y width height < <(place)
+    [ "${width}x$height" = 751x779 ] || fail "at 100 %: a client area of ${width}x$height"
+    screenshot "$window" "$scratch/plain.png"
+    drag_to 300 310
+    read -r x y width height < <(place)
+    [ "${width}x$height" = 1502x1558 ] || fail "at 200 %: a client area of ${width}x$height"
+    # Qt places windows in whole pixels of the screen's scale: a device pixel may be lost.
+    ((x >= 300 && x <= 301 && y >= 310 && y <= 311)) || fail "dropped at 300, 310, put at $x, $y"
+    screenshot "$window" "$scratch/scaled.png"
+    "$compare" whole "$scratch/scaled.png" "$scratch/plain.png" 2 728 ||
+      fail "at 200 % the board is not the 100 % board enlarged"
+    find_cell 14
+    click_at --window "$window" $((cell_x * 2)) $((cell_y * 2))
+    (($(count_colour "$window" "$((2 * (cell_right - cell_left)))x$((2 * (cell_bottom - cell_top)))+$((2 * cell_left))+$((2 * cell_top))" "#FF0000") > 0)) ||
+      fail "at 200 %: no mark placed"
+    drag_to 3400 210
+    read -r x y width height < <(place)
+    [ "$x,$y ${width}x$height" = "3400,210 751x779" ] ||
+      fail "back at 100 %: a client area of ${width}x$height at $x, $y"
     ;;
   *) fail "no such case" ;;
 esac
