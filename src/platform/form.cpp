@@ -53,6 +53,23 @@ QMargins CurrentFrameMargins(const QWindow& window) {
   return sane ? margins : QMargins();
 }
 
+// Wayland tells a client nothing of the panels around its output, so Qt gives the whole output
+// as free; room is kept for a panel as high as common desktops draw them (GNOME's 32 pixels,
+// Plasma's 44). A Wayland compositor places the window clear of its panels, so the room is only
+// taken off the height; through XWayland, whose outputs are named so, the window stands where it
+// is put, unless a window manager tells the work area, so it keeps clear of the top and the bottom.
+constexpr int UnknownPanelRoom = 48;
+
+QRect FreeArea(const QScreen& screen) {
+  QRect area = screen.availableGeometry();
+  if (area != screen.geometry()) return area;
+  if (QGuiApplication::platformName().startsWith("wayland"))
+    area.setHeight(std::max(area.height() - UnknownPanelRoom, 1));
+  else if (screen.name().startsWith("XWAYLAND") && area.height() > 2 * UnknownPanelRoom)
+    area.adjust(0, UnknownPanelRoom, 0, -UnknownPanelRoom);
+  return area;
+}
+
 bool OnSomeScreen(const QRect& frame) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
@@ -135,8 +152,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   // stands, margins what the frame adds around the client area.
   void FitInto(const QScreen& screen, const QRect& frame, const QMargins& margins) {
     const std::optional<ScreenPlacement> placement =
-        FitInside(screen.availableGeometry(), frame, margins,
-                  QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
+        FitInside(FreeArea(screen), frame, margins, QSize(form_.clientWidth_, form_.clientHeight_),
+                  form_.zoom_);
     if (placement) {
       form_.SetZoom(placement->zoom);
       move(placement->frameCorner);
@@ -217,8 +234,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     const QRect frame(client - QPoint(margins.left(), margins.top()),
                       clientSize().grownBy(margins));
     const std::optional<ScreenPlacement> placement =
-        FitInside(screen.availableGeometry(), frame, margins,
-                  QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
+        FitInside(FreeArea(screen), frame, margins, QSize(form_.clientWidth_, form_.clientHeight_),
+                  form_.zoom_);
     if (placement) {
       form_.SetZoom(placement->zoom);
       client = placement->frameCorner + QPoint(margins.left(), margins.top());
