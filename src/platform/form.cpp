@@ -189,6 +189,14 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
       if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
         form_.ExposeControls({rect()});
       }
+      // The window has one size. The decoration Qt draws itself on Wayland offers maximising all
+      // the same, and a compositor may maximise or fill the screen on its own; the window returns
+      // to its size.
+      static constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+      if (windowState() & Enlarged) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Enlarged); }, Qt::QueuedConnection);
+      }
     }
     QWidget::changeEvent(event);
   }
