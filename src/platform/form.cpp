@@ -119,10 +119,10 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     if (destroyed && *destroyed == internalWinId()) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
-    // A window manager may tell the frame's extents, a property of the window, after the last
-    // move or resize it caused; Qt reads them anew once it has handled this event.
     const std::optional<NativePlace> placed = NativeWindowPlaced(eventType, message);
     if (placed && placed->window == internalWinId()) placedAt_ = placed->corner;
+    // A window manager may tell the frame's extents, a property of the window, after the last
+    // move or resize it caused; Qt reads them anew once it has handled this event.
     const std::optional<WId> changed = NativeWindowWithChangedProperty(eventType, message);
     if (changed && *changed == internalWinId()) {
       QMetaObject::invokeMethod(this, &FormView::FitWhenFramed, Qt::QueuedConnection);
@@ -142,10 +142,6 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   }
 
   TForm& Form() const { return form_; }
-
-  // Where the window manager last put the client area, in the screen's device pixels; Qt's own
-  // idea of it, in its pixels, lags behind a move to a screen of another scale.
-  const std::optional<QPoint>& PlacedAt() const { return placedAt_; }
 
   // Shrinks or grows the window, frame included, to the largest zoom up to 1 at which it fits
   // the screen's free area, and moves it inside. frame is the window's outer rectangle as it
@@ -284,6 +280,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
   std::optional<QMargins> framedBy_;
+  // Where the window manager last put the client area, in the screen's device pixels; Qt's own
+  // idea of it, in its pixels, lags behind a move to a screen of another scale.
   std::optional<QPoint> placedAt_;
 };
 
