@@ -12,7 +12,8 @@
 #   move:      two monitors at 200 % (left) and 100 % (the primary, right), as
 #              QT_SCREEN_SCALE_FACTORS="1;2" sets them: dragged by its title bar onto the left one,
 #              the window takes its size at 200 % at once, stays where it was dropped, shows the
-#              100 % board enlarged and takes a mark; dragged back, it is as it was at 100 %.
+#              100 % board enlarged and takes a mark; dragged back, it is as it was at 100 %,
+#              where it was dropped and drawn as before.
 # usage: desktop_check.sh GAME CELLS CASE [COMPARE] (CELLS: the cell_place program, COMPARE:
 #        scaled_board_compare)
 set -euo pipefail
@@ -133,6 +134,13 @@ case $case in
     read -r x y width height < <(place)
     [ "$x,$y ${width}x$height" = "3400,210 751x779" ] ||
       fail "back at 100 %: a client area of ${width}x$height at $x, $y"
+    # Drawn at 100 % again: below the marked cell, the front layer and the buttons are as before
+    # the moves, pixel for pixel (the status line now names the other player).
+    screenshot "$window" png:- | convert - -crop 751x128+0+600 +repage "$scratch/back.png"
+    convert "$scratch/plain.png" -crop 751x128+0+600 +repage "$scratch/plain-part.png"
+    differing=$(compare -metric AE "$scratch/back.png" "$scratch/plain-part.png" null: 2>&1) ||
+      true
+    [ "$differing" = 0 ] || fail "back at 100 %: $differing pixels differ from before"
     ;;
   *) fail "no such case" ;;
 esac
