@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -476,6 +477,16 @@ void DrawLogo(TBitmap& picture) {
 constexpr int IconGridPitch = 7;
 constexpr int IconShift = 3;
 
+// The motif's measures at a menu size, chosen so that it fills the icon with lines of one pixel
+// and cells of more than one: 16 -> 15, 24 -> 23, 48 -> 45 pixels.
+struct IconMeasures {
+  int size;
+  int pitch;
+  int shift;
+};
+constexpr IconMeasures MenuIconMeasures[] = {{16, 3, 2}, {24, 5, 3}, {48, 11, 5}};
+static_assert(std::size(MenuIconMeasures) == std::size(MenuIconSizes));
+
 }  // namespace
 
 void DrawNewGamePicture(TBitmap& bitmap) {
@@ -495,13 +506,16 @@ void DrawLogoPicture(TBitmap& bitmap) {
 }
 
 void DrawIconPicture(TBitmap& bitmap, int size) {
-  assert(size >= IconPictureSize && size % IconPictureSize == 0);
-  const int scale = size / IconPictureSize;
-  const TColor face = scale == 1 ? IconTransparentColour : IconFace;
+  const auto measures = std::find_if(std::begin(MenuIconMeasures), std::end(MenuIconMeasures),
+                                     [size](const IconMeasures& m) { return m.size == size; });
+  const bool menuSize = measures != std::end(MenuIconMeasures);
+  assert(menuSize || (size >= IconPictureSize && size % IconPictureSize == 0));
+  const int scale = menuSize ? 1 : size / IconPictureSize;
+  const TColor face = size == IconPictureSize ? IconTransparentColour : IconFace;
   Produce(bitmap, size, size, IconTransparentColour, [&](TBitmap& picture) {
-    const LayerMotif motif{IconGridPitch * scale,
+    const LayerMotif motif{menuSize ? measures->pitch : IconGridPitch * scale,
                            scale,
-                           IconShift * scale,
+                           menuSize ? measures->shift : IconShift * scale,
                            Black,
                            Grey,
                            Grey,

@@ -23,6 +23,9 @@ inline constexpr int IconPictureSize = 32;
 // and 400 %.
 inline constexpr int WindowIconSizes[] = {IconPictureSize, 2 * IconPictureSize,
                                           4 * IconPictureSize};
+// The sizes menus and panels ask for that no whole factor of the design reaches; each has the
+// design's motif redrawn on its own pixel grid.
+inline constexpr int MenuIconSizes[] = {16, 24, 48};
 
 inline constexpr platform::TColor NewGameGround = platform::RgbColour(235, 235, 222);
 inline constexpr platform::TColor TakeBackGround = platform::RgbColour(237, 237, 224);
@@ -44,7 +47,9 @@ void DrawLogoPicture(platform::TBitmap& bitmap);
 // size × size pixels. At 32 the icon is as designed, its cells transparent; a larger size
 // scales every position and line of that design by the same whole factor, steps the joins
 // between the grids by single pixels so that they stay smooth, and gives each grid the light
-// face, as the scalable application icon draws it. Precondition: size is a multiple of 32.
+// face, as the scalable application icon draws it. The menu sizes draw the same motif with
+// lines of one pixel, a pitch and a shift of their own, and the light face. Precondition: size
+// is a multiple of 32 or one of MenuIconSizes.
 void DrawIconPicture(platform::TBitmap& bitmap, int size = IconPictureSize);
 
 }  // namespace game

@@ -54,14 +54,13 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (QCoreApplication::instance()) return;
-  // The window is pixel drawing: at a whole device-pixel ratio each design pixel becomes a
-  // square block and every line keeps one width. A desktop at 125, 150 or 175 % is therefore
-  // rounded to the nearest whole ratio, as Qt 5 did, rather than passed through: at 1.5 a line
-  // of one pixel would come out one or two device pixels wide depending on where it lies. A
-  // window that comes out too large for its screen then shrinks to fit. A ratio the user sets
-  // outright with QT_SCALE_FACTOR is not rounded; the canvas still snaps every edge to the
-  // device grid, so nothing parts or overlaps there either.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // The desktop's factor is taken as the person set it: 125 % is 125 %, not 100 %, and 150 % is
+  // not 200 %, which a smaller screen would then shrink again. The canvas gives every design
+  // pixel a block of whole device pixels that meets its neighbours without a seam at any factor,
+  // so a fractional one costs only lines that differ by a device pixel in width. A window that
+  // comes out too large for its screen then shrinks to fit, as at a whole factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   qt_->application = std::make_unique<PreviewingApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
 }

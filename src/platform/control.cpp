@@ -96,6 +96,7 @@ void TControl::ApplyBounds() {
   const int left = DeviceEdge(left_, zoom), top = DeviceEdge(top_, zoom);
   widget->setGeometry(left, top, DeviceEdge(left_ + width_, zoom) - left,
                       DeviceEdge(top_ + height_, zoom) - top);
+  BoundsApplied();
 }
 
 void TControl::Rescale() {

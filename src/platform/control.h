@@ -56,6 +56,8 @@ class TControl {
   double DeviceScale() const;
   // The zoom or the screen's pixel ratio may have changed: the widget has its new bounds.
   virtual void ScaleChanged() {}
+  // The widget has just taken the control's bounds, rounded to client pixels.
+  virtual void BoundsApplied() {}
 
  private:
   friend class TForm;

@@ -53,6 +53,23 @@ QMargins CurrentFrameMargins(const QWindow& window) {
   return sane ? margins : QMargins();
 }
 
+// Wayland tells a client nothing of the panels around its output, so Qt gives the whole output
+// as free; room is kept for a panel as high as common desktops draw them (GNOME's 32 pixels,
+// Plasma's 44). A Wayland compositor places the window clear of its panels, so the room is only
+// taken off the height; through XWayland, whose outputs are named so, the window stands where it
+// is put, unless a window manager tells the work area, so it keeps clear of the top and the bottom.
+constexpr int UnknownPanelRoom = 48;
+
+QRect FreeArea(const QScreen& screen) {
+  QRect area = screen.availableGeometry();
+  if (area != screen.geometry()) return area;
+  if (QGuiApplication::platformName().startsWith("wayland"))
+    area.setHeight(std::max(area.height() - UnknownPanelRoom, 1));
+  else if (screen.name().startsWith("XWAYLAND") && area.height() > 2 * UnknownPanelRoom)
+    area.adjust(0, UnknownPanelRoom, 0, -UnknownPanelRoom);
+  return area;
+}
+
 bool OnSomeScreen(const QRect& frame) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
@@ -102,6 +119,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     if (destroyed && *destroyed == internalWinId()) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
+    const std::optional<NativePlace> placed = NativeWindowPlaced(eventType, message);
+    if (placed && placed->window == internalWinId()) placedAt_ = placed->corner;
     // A window manager may tell the frame's extents, a property of the window, after the last
     // move or resize it caused; Qt reads them anew once it has handled this event.
     const std::optional<WId> changed = NativeWindowWithChangedProperty(eventType, message);
@@ -125,14 +144,12 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   TForm& Form() const { return form_; }
 
   // Shrinks or grows the window, frame included, to the largest zoom up to 1 at which it fits
-  // the screen's free area, and moves it inside.
-  void FitInto(const QScreen& screen, const QRect& frame) {
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+  // the screen's free area, and moves it inside. frame is the window's outer rectangle as it
+  // stands, margins what the frame adds around the client area.
+  void FitInto(const QScreen& screen, const QRect& frame, const QMargins& margins) {
     const std::optional<ScreenPlacement> placement =
-        FitInside(screen.availableGeometry(), frame, margins,
-                  QSize(form_.clientWidth_, form_.clientHeight_), form_.zoom_);
+        FitInside(FreeArea(screen), frame, margins, QSize(form_.clientWidth_, form_.clientHeight_),
+                  form_.zoom_);
     if (placement) {
       form_.SetZoom(placement->zoom);
       move(placement->frameCorner);
@@ -155,7 +172,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     QWindow* window = windowHandle();
     if (window && window != watchedWindow_) {
       window->installEventFilter(this);
-      connect(window, &QWindow::screenChanged, this, [this] { form_.FitToScreen(); });
+      connect(window, &QWindow::screenChanged, this, &FormView::FollowScreen);
       watchedWindow_ = window;
     }
     framedBy_.reset();
@@ -167,6 +184,14 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
       const auto* change = static_cast<QWindowStateChangeEvent*>(event);
       if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
         form_.ExposeControls({rect()});
+      }
+      // The window has one size. The decoration Qt draws itself on Wayland offers maximising all
+      // the same, and a compositor may maximise or fill the screen on its own; the window returns
+      // to its size.
+      static constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+      if (windowState() & Enlarged) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Enlarged); }, Qt::QueuedConnection);
       }
     }
     QWidget::changeEvent(event);
@@ -192,6 +217,41 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   }
 
  private:
+  // Qt keeps the window's size in device pixels as it crosses to a screen of another scale, and
+  // counts its place on the screen it left; the window takes its size at the new scale instead and
+  // stays where the window manager dropped it.
+  void FollowScreen() {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    const QScreen& screen = *window->screen();
+    const QMargins margins = CurrentFrameMargins(*window);
+    QPoint client = window->geometry().topLeft();
+    if (const std::optional<QPoint>& placed = placedAt_) {
+      // Qt counts a screen's pixels from its corner, which stays where the window system has it.
+      const QPointF origin = screen.geometry().topLeft();
+      client = (origin + (QPointF(*placed) - origin) / screen.devicePixelRatio()).toPoint();
+    }
+    const auto clientSize = [this] {
+      return QSize(DeviceEdge(form_.clientWidth_, form_.zoom_),
+                   DeviceEdge(form_.clientHeight_, form_.zoom_));
+    };
+    const QRect frame(client - QPoint(margins.left(), margins.top()),
+                      clientSize().grownBy(margins));
+    const std::optional<ScreenPlacement> placement =
+        FitInside(FreeArea(screen), frame, margins, QSize(form_.clientWidth_, form_.clientHeight_),
+                  form_.zoom_);
+    if (placement) {
+      form_.SetZoom(placement->zoom);
+      client = placement->frameCorner + QPoint(margins.left(), margins.top());
+    }
+    // The client's place, not the frame's, which Qt would take as measured on the other screen;
+    // and the size, which Qt would keep in device pixels.
+    window->setGeometry(QRect(client, clientSize()));
+    // The frame measures anew at the new scale; that is no reason to fit the window again.
+    framedBy_ = margins;
+    form_.RescaleControls();
+  }
+
   // Whether the window fits can only be told once the window manager has framed it, which may be
   // after the first expose; the window is fitted again whenever its frame changes, but not when
   // the user merely moves it. A window that stands on no screen at all, as Qt's -geometry can
@@ -199,7 +259,9 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   void FitWhenFramed() {
     if (!watchedWindow_ || !watchedWindow_->isVisible()) return;
     const QMargins frame = CurrentFrameMargins(*watchedWindow_);
-    if (framedBy_ == frame && OnSomeScreen(CurrentFrame(*this))) return;
+    // The window's own geometry, which is the fresher while the widget still counts on the
+    // screen the window has just left.
+    if (framedBy_ == frame && OnSomeScreen(watchedWindow_->geometry().marginsAdded(frame))) return;
     framedBy_ = frame;
     form_.FitToScreen();
   }
@@ -218,6 +280,9 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
   std::optional<QMargins> framedBy_;
+  // Where the window manager last put the client area, in the screen's device pixels; Qt's own
+  // idea of it, in its pixels, lags behind a move to a screen of another scale.
+  std::optional<QPoint> placedAt_;
 };
 
 }  // namespace detail
@@ -242,6 +307,9 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
   view_->setWindowTitle(QString::fromStdString(caption_));
+  // Taskbars and pagers that name a minimised window read its icon name, which X leaves empty
+  // unless it is set apart from the title.
+  view_->setWindowIconText(QString::fromStdString(caption_));
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -253,7 +321,11 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::SetPosition(int left, int top) {
   left_ = left;
   top_ = top;
-  view_->move(left_, top_);
+  // Where monitors stand side by side the whole screen's corner is that of the leftmost one, or
+  // of none; the place counts from the primary monitor's corner, as on the desktops this window
+  // was first made for, so that the window opens where the person works.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  view_->move((primary ? primary->geometry().topLeft() : QPoint()) + QPoint(left_, top_));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
@@ -333,15 +405,19 @@ void TForm::ApplyFrame() {
 }
 
 void TForm::FitToScreen() {
-  view_->FitInto(*view_->screen(), CurrentFrame(*view_));
+  const QWindow* window = view_->windowHandle();
+  view_->FitInto(*view_->screen(), CurrentFrame(*view_),
+                 window ? CurrentFrameMargins(*window) : QMargins());
 }
 
 // Before its first show a window has neither a frame nor, as far as Qt knows, a screen of its
-// own: the screen is the one under its corner.
+// own: the screen is the one under its corner. Its place is then the frame's corner, where the
+// window manager will put the frame, so the frame assumed grows from there.
 void TForm::FitBeforeFramed() {
   const QRect client = view_->geometry();
   const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
-  view_->FitInto(screen ? *screen : *view_->screen(), client.marginsAdded(AssumedFrame));
+  const QRect frame(client.topLeft(), client.size().grownBy(AssumedFrame));
+  view_->FitInto(screen ? *screen : *view_->screen(), frame, AssumedFrame);
 }
 
 void TForm::SetZoom(double zoom) {

@@ -43,8 +43,8 @@ class TForm {
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
   void SetClientSize(int width, int height);
-  // The outer top-left corner of the window, frame included, on the screen. Until one of
-  // them is set the window system places the window.
+  // The outer top-left corner of the window, frame included, counted from the primary
+  // monitor's top-left corner. Until one of them is set the window system places the window.
   int Left() const { return left_; }
   int Top() const { return top_; }
   void SetPosition(int left, int top);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 #include "platform/form.h"
 #include "platform/internal/canvas_surface.h"
@@ -27,9 +28,22 @@ class ImageView final : public QWidget {
   }
 
   void Rescale(double deviceScale) {
+    CoverPicture();
     if (deviceScale == deviceScale_) return;
     deviceScale_ = deviceScale;
     PictureChanged();
+  }
+
+  // The control's bounds, rounded to client pixels, can leave the widget a device pixel or two
+  // short of the picture on its grid; it grows to show the picture whole.
+  void CoverPicture() {
+    const double ratio = devicePixelRatioF();
+    const auto covering = [&](int length) {
+      return static_cast<int>(std::ceil(DeviceEdge(length, image_.DeviceScale()) / ratio));
+    };
+    const QSize covered =
+        size().expandedTo(QSize(covering(image_.Width()), covering(image_.Height())));
+    if (covered != size()) resize(covered);
   }
 
  protected:
@@ -60,20 +74,12 @@ class ImageView final : public QWidget {
   }
 
  private:
-  // The picture as the screen shows it: without its background when transparent, and with
-  // every pixel a sharp block of device pixels on a scaled screen, as Qt's nearest-pixel
-  // scaling makes it. A window shrunk to fit cannot give every pixel its own, so there the
-  // picture is averaged down instead, which keeps its thin lines faintly rather than dropping
-  // some of them.
+  // The picture as the screen shows it: without its background when transparent, and on a
+  // scaled or shrunk screen on the device grid the canvases draw on, so that its bevels come out
+  // as wide as theirs.
   QImage ForDevice(const QImage& picture) const {
     const QImage drawn = image_.Transparent() ? WithoutBackground(picture) : picture;
-    QImage scaled = drawn;
-    if (deviceScale_ != 1.0) {
-      const Qt::TransformationMode mode =
-          deviceScale_ > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation;
-      scaled = drawn.scaled(DeviceEdge(drawn.width(), deviceScale_),
-                            DeviceEdge(drawn.height(), deviceScale_), Qt::IgnoreAspectRatio, mode);
-    }
+    QImage scaled = deviceScale_ == 1.0 ? drawn : OnDeviceGrid(drawn, deviceScale_);
     scaled.setDevicePixelRatio(devicePixelRatioF());
     return scaled;
   }
@@ -120,6 +126,10 @@ void TImage::FitToBitmap() {
 
 void TImage::ScaleChanged() {
   view_->Rescale(DeviceScale());
+}
+
+void TImage::BoundsApplied() {
+  if (view_) view_->CoverPicture();
 }
 
 void TImage::Resized() {

@@ -41,6 +41,7 @@ class TImage : public TControl {
   void FitToBitmap();
   void Resized() override;
   void ScaleChanged() override;
+  void BoundsApplied() override;
 
   TBitmap bitmap_;
   bool autoSize_ = false;

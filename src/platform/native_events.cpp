@@ -31,4 +31,11 @@ std::optional<WId> NativeWindowWithChangedProperty(const QByteArray& eventType,
   return static_cast<const xcb_property_notify_event_t*>(message)->window;
 }
 
+std::optional<NativePlace> NativeWindowPlaced(const QByteArray& eventType, const void* message) {
+  if (!IsX11Event(eventType, message, XCB_CONFIGURE_NOTIFY)) return std::nullopt;
+  const auto* event = static_cast<const xcb_configure_notify_event_t*>(message);
+  if (!(event->response_type & SentByClient)) return std::nullopt;
+  return NativePlace{event->window, QPoint(event->x, event->y)};
+}
+
 }  // namespace platform

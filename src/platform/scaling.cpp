@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +44,58 @@ QRegion DesignRegion(const QRegion& device, double scale) {
     design += QRect(left, top, right - left, bottom - top);
   }
   return design;
+}
+
+namespace {
+
+// For each device pixel along a length, the design pixels whose blocks cover it.
+std::vector<std::vector<int>> CoveringPixels(int designLength, double scale) {
+  std::vector<std::vector<int>> covering(DeviceEdge(designLength, scale));
+  for (int x = 0; x < designLength; ++x) {
+    const int first = DeviceEdge(x, scale);
+    const int end = std::max(DeviceEdge(x + 1, scale), first + 1);
+    for (int device = first; device < end && device < static_cast<int>(covering.size()); ++device)
+      covering[device].push_back(x);
+  }
+  return covering;
+}
+
+QRgb Average(const std::vector<QRgb>& colours) {
+  if (colours.size() == 1) return colours.front();
+  int alpha = 0, red = 0, green = 0, blue = 0;
+  for (QRgb colour : colours) {
+    alpha += qAlpha(colour);
+    red += qRed(colour);
+    green += qGreen(colour);
+    blue += qBlue(colour);
+  }
+  const int n = static_cast<int>(colours.size());
+  const auto mean = [n](int sum) { return (sum + n / 2) / n; };
+  return qRgba(mean(red), mean(green), mean(blue), mean(alpha));
+}
+
+}  // namespace
+
+QImage OnDeviceGrid(const QImage& picture, double scale) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const auto columns = CoveringPixels(source.width(), scale);
+  const auto rows = CoveringPixels(source.height(), scale);
+  QImage device(static_cast<int>(columns.size()), static_cast<int>(rows.size()),
+                QImage::Format_ARGB32_Premultiplied);
+  std::vector<QRgb> covered;
+  for (int y = 0; y < device.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(device.scanLine(y));
+    for (int x = 0; x < device.width(); ++x) {
+      covered.clear();
+      for (int designY : rows[y]) {
+        const auto* designLine = reinterpret_cast<const QRgb*>(source.constScanLine(designY));
+        for (int designX : columns[x])
+          covered.push_back(designLine[designX]);
+      }
+      line[x] = Average(covered);
+    }
+  }
+  return device;
 }
 
 TFont ZoomedFont(const TFont& font, double zoom) {

@@ -9,11 +9,11 @@ namespace platform {
 
 namespace {
 
-// The largest zoom up to 1 at which the client area and its frame fit within length; a pixel is
-// left over because client sizes are rounded to whole pixels.
+// The largest zoom up to 1 at which the client area and its frame fit within length. The client
+// length at that zoom rounds to exactly what is left beside the frame, never to a pixel more.
 double ZoomFitting(int length, int frameAdds, int designLength) {
   if (designLength <= 0) return 1.0;
-  return std::min(1.0, static_cast<double>(length - frameAdds - 1) / designLength);
+  return std::min(1.0, static_cast<double>(length - frameAdds) / designLength);
 }
 
 int PlaceWithin(int start, int length, int areaStart, int areaLength) {

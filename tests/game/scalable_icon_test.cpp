@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed scalable icon, as the build renders it, against the window icon the game draws:
-// the same design, pixel for pixel, wherever the scalable one's edges fall on pixel edges.
+// the same design, pixel for pixel, wherever the scalable one's edges fall on pixel edges; and
+// the drawings made for the menu sizes against the same motif drawn at those sizes.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,26 @@ TEST(ScalableIcon, RendersAsTheWindowIconDrawsItAtEveryWindowIconSize) {
     }
     // Only the edges of the four joins are smoothed, a few pixels each for every step of scale.
     EXPECT_LE(smoothed, 4 * 4 * size / IconPictureSize) << size;
+  }
+}
+
+// The drawings made for the menu sizes render exactly as the game draws its motif at those sizes:
+// every pixel one of the motif's colours or transparent, none smoothed.
+TEST(ScalableIcon, RendersEachMenuSizeCrispAsTheGameDrawsIt) {
+  for (int size : MenuIconSizes) {
+    TBitmap drawn;
+    DrawIconPicture(drawn, size);
+    const QImage rendered = Rendered(size);
+    ASSERT_EQ(rendered.width(), size) << "no rendition at " << size;
+    ASSERT_EQ(rendered.height(), size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QColor shown = rendered.pixelColor(x, y);
+        const TColor colour = drawn.Pixels(x, y);
+        EXPECT_TRUE(colour == IconTransparentColour ? shown.alpha() == 0 : Shows(shown, colour))
+            << size << " at " << x << "," << y << ": " << Describe(shown);
+      }
+    }
   }
 }
 

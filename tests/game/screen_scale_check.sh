@@ -5,7 +5,8 @@
 #   whole:    on 3840 x 2160, at 100 %, at QT_SCALE_FACTOR=2 and at Xft.dpi 192: the scaled client
 #             areas are 1502 x 1558 and their board, sampled at each 2 x 2 block's centre, is the
 #             100 % board; a click on the centre cell's centre places the mark there.
-#   fraction: at QT_SCALE_FACTOR=1.5 the board shows no seam or gap against the 100 % board.
+#   fraction: at QT_SCALE_FACTOR=1.5, and at Xft.dpi 120 and 144 (125 and 150 %, not rounded to
+#             whole factors), the board shows no seam or gap against the 100 % board.
 #   qt-options: Qt's standard options before the game's own open the window as usual.
 #   late-frame: on 1280 x 720, a window manager that tells the frame's extents only after the
 #             window has settled: the window shrinks again to leave room for that frame.
@@ -107,6 +108,17 @@ case $case in
     start QT_SCALE_FACTOR=1.5
     [ "$(client_size)" = 1127x1169 ] || fail "client area $(client_size)"
     board_and_mark_at fraction 1.5 "seams or gaps at 1.5" "no mark placed"
+    stop
+    # The desktop's own fractional factors, as Xft.dpi gives them, stay what they are.
+    for setting in 120:1.25:939x974 144:1.5:1127x1169; do
+      IFS=: read -r dpi scale size <<<"$setting"
+      xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t'"$dpi"$'\n'
+      start QT_QPA_PLATFORM=xcb
+      [ "$(client_size)" = "$size" ] || fail "Xft.dpi $dpi: client area $(client_size), not $size"
+      board_and_mark_at fraction "$scale" "Xft.dpi $dpi: seams or gaps at $scale" \
+        "Xft.dpi $dpi: no mark placed"
+      stop
+    done
     ;;
   qt-options)
     for options in "-style Fusion" "-platform xcb --computer x" "-style=Fusion -reverse"; do

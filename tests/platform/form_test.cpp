@@ -43,6 +43,15 @@ TEST(Form, SingleBorderWithSystemMenuAndMinimiseGivesAFixedWindowWithoutMaximise
   EXPECT_EQ(window.size(), QSize(751, 779)) << "the client area";
   EXPECT_EQ(form.ClientWidth(), 751);
   EXPECT_EQ(form.Left(), 280);
+
+  // Asked to maximise or to fill the screen all the same, as Qt's own decoration on Wayland
+  // offers, the window returns to its one size.
+  for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    WidgetOf(form)->setWindowState(state);
+    Application->ProcessMessages();
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState) << state;
+    EXPECT_EQ(window.size(), QSize(751, 779)) << state;
+  }
 }
 
 TEST(Form, IconKeepsEveryRenditionAtItsOwnSizeWithItsGroundLeftOut) {

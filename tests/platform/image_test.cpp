@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/internal/canvas_surface.h"
 #include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
 #include "test_support.h"
@@ -103,6 +104,50 @@ TEST_F(ImageTest, OnAScreenAtTwiceTheScaleEveryPixelIsABlockOfFour) {
           ASSERT_EQ(ColourAt(shown, 2 * (10 + x) + dx, 2 * (10 + y) + dy), want) << x << ", " << y;
       }
   }
+}
+
+// Shrunk to fit a screen at 200 %, a picture lies on the device grid a canvas draws on: each of
+// its pixels is the block the canvas gives that pixel, so rings of bevel come out as wide as the
+// board's and as wide on the right as on the left.
+TEST_F(ImageTest, InAShrunkWindowThePictureLiesOnTheGridOfACanvas) {
+  const auto draw = [](TCanvas& canvas) {
+    for (int ring = 0; ring < 3; ++ring) {
+      canvas.Pen.Color = ring == 1 ? clBlack : clBlue;
+      canvas.MoveTo(19 - ring, ring);
+      canvas.LineTo(ring, ring);
+      canvas.LineTo(ring, 9 - ring);
+      canvas.LineTo(19 - ring, 9 - ring);
+      canvas.LineTo(19 - ring, ring);
+    }
+  };
+  draw(image_->Bitmap().Canvas);
+  image_->SetBounds(0, 0, 20, 10);
+  // The same drawing on a canvas at the same place and scale.
+  auto* reference = new TPaintBox(&form_);
+  reference->SetBounds(0, 0, 20, 10);
+  reference->OnPaint = [reference, draw] {
+    reference->Canvas.Brush = {ground, bsSolid};
+    reference->Canvas.FillRect({0, 0, 20, 10});
+    reference->Canvas.Brush = {clBlue, bsSolid};
+    reference->Canvas.FillRect({8, 3, 12, 7});
+    draw(reference->Canvas);
+  };
+  // Higher than the second screen, so that the window shrinks there to a scale of about 1.5.
+  form_.SetClientSize(60, 1200);
+  form_.SetPosition(1700, 100);
+  form_.Show();
+  Application->ProcessMessages();
+  const double scale = DeviceScaleOf(reference->Canvas);
+  ASSERT_GT(scale, 1.0);
+  ASSERT_LT(scale, 2.0);
+  ASSERT_NE(scale, 1.5) << "a scale at which rounding would hide nothing";
+  const QImage shown = WidgetOf(*image_)->grab().toImage();
+  const QImage& want = SurfaceOf(reference->Canvas);
+  ASSERT_GE(shown.width(), want.width());
+  ASSERT_GE(shown.height(), want.height());
+  for (int y = 0; y < want.height(); ++y)
+    for (int x = 0; x < want.width(); ++x)
+      ASSERT_EQ(ColourAt(shown, x, y), ColourAt(want, x, y)) << x << ", " << y;
 }
 
 TEST_F(ImageTest, LeftClickFiresOnClickOnceEvenWhenDoubled) {

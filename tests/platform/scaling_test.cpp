@@ -185,6 +185,8 @@ TEST(ScreenFit, AWindowThatFitsStaysAndOneThatDoesNotShrinksAndMovesInside) {
       {"1600 x 1000", QRect(0, 0, 1600, 1000), false, false},
       {"1920 x 1080 with a panel", QRect(0, 0, 1920, 1050), false, false},
       {"1600 x 900", QRect(0, 0, 1600, 900), true, false},
+      {"1280 x 801, the frame's height", QRect(0, 0, 1280, 801), true, false},
+      {"753 x 1280, the frame's width", QRect(0, 0, 753, 1280), true, false},
       {"1366 x 768", QRect(0, 0, 1366, 768), true, true},
       {"1280 x 720 with a top panel", QRect(0, 28, 1280, 692), true, true},
       {"800 x 600 right of another", QRect(1600, 0, 800, 600), true, true},
@@ -199,7 +201,7 @@ TEST(ScreenFit, AWindowThatFitsStaysAndOneThatDoesNotShrinksAndMovesInside) {
     EXPECT_TRUE(c.area.contains(placed)) << c.screen;
     // As large as fits: one pixel more would not.
     if (c.shrinks) {
-      EXPECT_GE(placed.height() + 2, c.area.height()) << c.screen;
+      EXPECT_EQ(placed.height(), c.area.height()) << c.screen;
     }
   }
 }

@@ -3,6 +3,7 @@
 // Reading the window system's own events, which Qt passes to native event filters first.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QWidget>
 #include <optional>
 
@@ -13,5 +14,14 @@ std::optional<WId> DestroyedNativeWindow(const QByteArray& eventType, const void
 // The X11 window whose property an event reports changed, or nothing for every other event.
 std::optional<WId> NativeWindowWithChangedProperty(const QByteArray& eventType,
                                                    const void* message);
+
+struct NativePlace {
+  WId window;
+  QPoint corner;  // of the client area, in the root window's device pixels
+};
+// Where a window manager tells a client its window now stands, after moving it: the X11 window
+// and its place on the screen; nothing for every other event. The server's own reports count from
+// the frame, which only the window manager knows.
+std::optional<NativePlace> NativeWindowPlaced(const QByteArray& eventType, const void* message);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 // a scale below 1 would leave a pixel no column at all, it keeps one, so that a line of one pixel
 // never disappears from a shrunk window.
 
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 
@@ -25,6 +26,12 @@ QRegion DeviceRegion(const QRegion& design, double scale);
 QRegion DesignRegion(const QRegion& device, double scale);
 // The design pixel that owns the device pixel.
 int DesignPosition(int devicePixel, double scale);
+// The picture at the scale, each pixel on the block of device pixels the canvas gives it, so that
+// a picture lying on a canvas has its lines as wide as the canvas's own. Where a window shrunk to
+// fit makes neighbouring blocks share a device pixel, that pixel is their average: thin lines
+// stay faintly rather than some of them dropping out. Premultiplied, for a picture with
+// transparent pixels.
+QImage OnDeviceGrid(const QImage& picture, double scale);
 // The font for text drawn by Qt itself in a window shrunk by zoom: each height scaled, at least
 // one pixel.
 TFont ZoomedFont(const TFont& font, double zoom);
