@@ -17,6 +17,7 @@
 #include "game/controller.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
+#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -32,13 +33,7 @@ class CoachTest : public ::testing::Test {
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
-  void TearDown() override {
-    SetUpGame({});
-    HideGrade();
-    HideBestMoves();
-    AttachControllerSinks({});
-    AttachBoardCanvas(nullptr);
-  }
+  void TearDown() override { DetachGame(); }
 
   void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
     engine::ResetBoard();

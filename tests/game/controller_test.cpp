@@ -15,6 +15,7 @@
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "platform/canvas.h"
+#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -65,11 +66,7 @@ class ControllerTest : public ::testing::Test {
     GameState = AwaitingMove;
     HoverCell = 0;
   }
-  void TearDown() override {
-    SetUpGame({});
-    AttachControllerSinks({});
-    AttachBoardCanvas(nullptr);
-  }
+  void TearDown() override { DetachGame(); }
 
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {

@@ -16,6 +16,7 @@
 #include "opponent/puzzles.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
+#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -45,13 +46,7 @@ class PuzzleGameTest : public ::testing::Test {
                opponent::MakePuzzleSeries(Seed)});
     StartGame();
   }
-  void TearDown() override {
-    SetUpGame({});
-    HideGrade();
-    HideBestMoves();
-    AttachControllerSinks({});
-    AttachBoardCanvas(nullptr);
-  }
+  void TearDown() override { DetachGame(); }
 
   void Play(engine::CellIndex cell) {
     TrackHover(cell);
