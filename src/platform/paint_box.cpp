@@ -11,10 +11,12 @@
 #include <utility>
 
 #include "platform/form.h"
+#include "platform/internal/accessible_board.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/self_describing.h"
 #include "platform/internal/widgets.h"
 
 namespace platform {
@@ -26,12 +28,18 @@ namespace detail {
 // or a restore, or by Invalidate), with the canvas clipped to that area, so that the pixels
 // around it stay as they were drawn; every other paint, such as the one scheduled by drawing
 // on the canvas or one for a picture lying on top, copies the surface and nothing more.
-class PaintBoxView final : public QWidget {
+class PaintBoxView final : public QWidget, public SelfDescribing {
  public:
-  PaintBoxView(TPaintBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+  PaintBoxView(TPaintBox& box, QWidget* parent)
+      : QWidget(parent), box_(box), accessibility_(*this, [this] { return Zoom(); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
   }
+
+  QAccessibleInterface* NewAccessibleInterface() override {
+    return accessibility_.NewBoxInterface();
+  }
+  BoardAccessibility& Accessibility() { return accessibility_; }
 
   void RequestPaint(const QRegion& area) {
     const QRegion inside = area & rect();
@@ -43,6 +51,7 @@ class PaintBoxView final : public QWidget {
   // area is in design pixels, like everything the canvas does.
   void SurfaceChanged(const TRect& area) {
     const QRect changed = ToWidget(ToQRect(area));
+    accessibility_.DrawingChanged();
     if (insideOnPaint_) {
       drawnDuringOnPaint_ += changed;
     } else {
@@ -60,6 +69,11 @@ class PaintBoxView final : public QWidget {
 
  protected:
   void showEvent(QShowEvent*) override { requested_ = rect(); }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    accessibility_.FocusArrived();
+  }
 
   void paintEvent(QPaintEvent* event) override {
     const QRegion requested = std::exchange(requested_, QRegion());
@@ -140,6 +154,7 @@ class PaintBoxView final : public QWidget {
   QRegion requested_;
   bool insideOnPaint_ = false;
   QRegion drawnDuringOnPaint_;
+  BoardAccessibility accessibility_;
 };
 
 }  // namespace detail
@@ -167,6 +182,14 @@ std::optional<TPoint> TPaintBox::PointerPosition() const {
   const QPoint at = view_->mapFromGlobal(QCursor::pos());
   if (!view_->rect().contains(at)) return std::nullopt;
   return TPoint{at.x(), at.y()};
+}
+
+void TPaintBox::SetAccessibleParts(TAccessibleParts parts) {
+  view_->Accessibility().SetParts(std::move(parts));
+}
+
+void TPaintBox::SetFocusedPart(int part) {
+  view_->Accessibility().SetFocusedPart(part);
 }
 
 void TPaintBox::FormFontChanged(const TFont& font) {

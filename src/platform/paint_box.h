@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/accessible_parts.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/geometry.h"
@@ -46,6 +47,14 @@ class TPaintBox : public TControl {
   // Requests a paint of the whole box as the window system would: the next paint runs
   // OnPaint.
   void Invalidate();
+
+  // Makes the parts of the drawing readable to screen readers, as groups of parts on the box.
+  // Their texts are read anew once each drawing on the canvas is done, and each change of a
+  // part's name or description is told on that part.
+  void SetAccessibleParts(TAccessibleParts parts);
+  // The part the keyboard is on, told as the focus while the box has the keyboard's focus; -1
+  // for none. Parts count from 0, as in TAccessibleParts.
+  void SetFocusedPart(int part);
 
  private:
   friend class detail::PaintBoxView;

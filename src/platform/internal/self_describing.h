@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Widgets that tell screen readers more than Qt's generic interface of a widget can: the board's
+// cells, the pictures that are buttons, the status line's text. Qt asks the factory that the
+// first of them installs, and the factory asks the widget.
+
+class QAccessibleInterface;
+
+namespace platform::detail {
+
+class SelfDescribing {
+ public:
+  SelfDescribing();
+  // A new interface, which Qt's cache of interfaces then owns.
+  virtual QAccessibleInterface* NewAccessibleInterface() = 0;
+
+ protected:
+  ~SelfDescribing() = default;
+};
+
+}  // namespace platform::detail
