@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/control.h"
 
+#include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
@@ -61,6 +62,7 @@ void detail::WidgetAccess::Attach(TControl& control, QWidget* widget) {
   control.ApplyBounds();
   ApplyCursor(*attached, control.cursor_);
   control.ApplyHint();
+  control.ApplyAccessibleTexts();
   attached->show();
 }
 
@@ -122,6 +124,32 @@ void TControl::SetShowHint(bool showHint) {
 void TControl::ApplyHint() {
   if (QWidget* widget = widget_->widget)
     widget->setToolTip(showHint_ ? QString::fromStdString(hint_) : QString());
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  ApplyAccessibleTexts();
+}
+
+// Qt tells a description that changed; one set again unchanged is told here.
+void TControl::SetAccessibleDescription(const std::string& description) {
+  const bool unchanged = description == accessibleDescription_;
+  accessibleDescription_ = description;
+  ApplyAccessibleTexts();
+  QWidget* widget = widget_->widget;
+  if (unchanged && widget && QAccessible::isActive()) {
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void TControl::ApplyAccessibleTexts() {
+  QWidget* widget = widget_->widget;
+  if (widget == nullptr) return;
+  const QString name = QString::fromStdString(accessibleName_);
+  const QString description = QString::fromStdString(accessibleDescription_);
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 }  // namespace platform

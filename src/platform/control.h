@@ -39,6 +39,11 @@ class TControl {
   void SetHint(const std::string& hint);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool showHint);
+  // What a screen reader calls the control, and what it says of it besides; nothing on the
+  // screen shows either. Each description set is told, also one that did not change, so that
+  // a control can tell the same news twice.
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
 
   TForm& Owner() const { return owner_; }
 
@@ -70,6 +75,7 @@ class TControl {
   virtual void FormFontChanged(const TFont&) {}
   virtual void FormExposed(const TExposedArea&) {}
   void ApplyHint();
+  void ApplyAccessibleTexts();
   void ApplyBounds();
   void Rescale();
 
@@ -82,6 +88,8 @@ class TControl {
   TCursor cursor_ = crDefault;
   std::string hint_;
   bool showHint_ = false;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
 };
 
 }  // namespace platform

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "platform/form.h"
+#include "platform/internal/accessible_controls.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/self_describing.h"
 #include "platform/internal/widgets.h"
 
 namespace platform {
@@ -18,9 +20,17 @@ namespace detail {
 
 // Paints the bitmap, or its copy without the background colour when the image is transparent;
 // the widget fills no background of its own, so the controls beneath show through.
-class ImageView final : public QWidget {
+class ImageView final : public QWidget, public SelfDescribing {
  public:
   ImageView(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
+
+  QAccessibleInterface* NewAccessibleInterface() override {
+    return NewPictureInterface(
+        this, [this] { return static_cast<bool>(image_.OnClick); },
+        [this] {
+          if (image_.OnClick) image_.OnClick();
+        });
+  }
 
   void PictureChanged() {
     shown_ = QImage();

@@ -4,14 +4,25 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/internal/accessible_controls.h"
 #include "platform/internal/qt_font.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/self_describing.h"
 #include "platform/internal/widgets.h"
 
 namespace platform {
 
 namespace {
+
+// Offers its text to screen readers, which Qt's interface of a label does not.
+class TextLabel final : public QLabel, public detail::SelfDescribing {
+ public:
+  using QLabel::QLabel;
+  QAccessibleInterface* NewAccessibleInterface() override {
+    return detail::NewLabelInterface(this);
+  }
+};
 
 QLabel& LabelOf(const TControl& control) {
   return static_cast<QLabel&>(*WidgetOf(control));
@@ -20,7 +31,7 @@ QLabel& LabelOf(const TControl& control) {
 }  // namespace
 
 TStaticText::TStaticText(TForm* owner) : TControl(owner) {
-  auto* label = new QLabel(WidgetOf(Owner()));
+  auto* label = new TextLabel(WidgetOf(Owner()));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setIndent(0);
@@ -36,7 +47,10 @@ TStaticText::~TStaticText() {
 
 void TStaticText::SetCaption(const std::string& caption) {
   caption_ = caption;
-  LabelOf(*this).setText(QString::fromStdString(caption_));
+  QLabel& label = LabelOf(*this);
+  const QString before = label.text();
+  label.setText(QString::fromStdString(caption_));
+  detail::TellLabelText(&label, before);
 }
 
 void TStaticText::SetFont(const TFont& font) {

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/internal/accessible_controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <utility>
+
+namespace platform::detail {
+
+namespace {
+
+class PictureInterface final : public QAccessibleWidget {
+ public:
+  PictureInterface(QWidget* picture, std::function<bool()> clickable, std::function<void()> click)
+      : QAccessibleWidget(picture), clickable_(std::move(clickable)), click_(std::move(click)) {}
+
+  QAccessible::Role role() const override {
+    return clickable_() ? QAccessible::Button : QAccessible::Graphic;
+  }
+  // The hint is the tool tip, which Qt would read as the description: it says what the name
+  // says already.
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (clickable_()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !clickable_()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    QTimer::singleShot(0, widget(), [click = click_] { click(); });
+  }
+
+ private:
+  std::function<bool()> clickable_;
+  std::function<void()> click_;
+};
+
+// The label's whole text as one run: no selection, no caret.
+class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit LabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label().text();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString shown = Label().text();
+    if (start < 0 || end < start || start > shown.size()) return {};
+    return shown.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Label().text().size()); }
+  // Where the characters lie would take the label's own layout; the whole line stands for each.
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* NewPictureInterface(QWidget* picture, std::function<bool()> clickable,
+                                          std::function<void()> click) {
+  return new PictureInterface(picture, std::move(clickable), std::move(click));
+}
+
+QAccessibleInterface* NewLabelInterface(QLabel* label) {
+  return new LabelInterface(label);
+}
+
+void TellLabelText(QLabel* label, const QString& before) {
+  if (!QAccessible::isActive() || before == label->text()) return;
+  if (!before.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(label, 0, before);
+    QAccessible::updateAccessibility(&removed);
+  }
+  if (!label->text().isEmpty()) {
+    QAccessibleTextInsertEvent inserted(label, 0, label->text());
+    QAccessible::updateAccessibility(&inserted);
+  }
+}
+
+}  // namespace platform::detail
