@@ -208,6 +208,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   Canvas->Brush.Style = bsSolid;
   Canvas->Brush.Color = fill;
   Canvas->FillRect(r);
+  view_state::AnnotatedCells &= ~engine::CellBit(cell);
   // During an analysis a repaint must not show the mark the search has put down for a moment.
   const engine::CellContent content = engine::GameContent(cell);
   if (content != engine::Empty) DrawMark(cell, r, content);
@@ -243,6 +244,8 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   assert(value <= engine::WinNow);
   if (view_state::BoardWithdrawn) return;
   AnnotationsShown = true;
+  view_state::AnnotatedCells |= engine::CellBit(cell);
+  view_state::Annotation[cell] = value;
   Canvas->Font.Color = PlayerColour(engine::PlayerToMove());
   Canvas->Font.Height = AnnotationHeight;
   Canvas->Brush.Style = bsClear;

@@ -46,6 +46,10 @@ inline bool AnnotationsShown;
 inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
+// The analysis's values written on cells, each until its cell is drawn afresh, so that what is
+// read of a cell is what it shows.
+inline engine::CellMask AnnotatedCells;
+inline engine::MoveValue Annotation[engine::CellTotal + 1];
 }  // namespace view_state
 // The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
 // outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both

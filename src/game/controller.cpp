@@ -11,6 +11,7 @@
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/board_view.h"
+#include "game/cell_names.h"
 #include "game/grade.h"
 #include "game/players.h"
 #include "notation/review.h"
@@ -269,6 +270,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   const engine::Player player = engine::PlayMove(cell);
   if (grade) VerdictOfLevel[MoveCount] = grade->verdict;
   ShowMark(cell, byComputer, grade);
+  if (byComputer && Sinks.Tell) Sinks.Tell(MarkAnd(player, ReplyToldText) + CellName(cell));
   if (!EndsGame(player)) NextTurn(byComputer);
 }
 

@@ -57,6 +57,9 @@ struct ControllerSinks {
   // The cell under the pointer where it rests on the board, 0 between the cells; nothing while
   // the pointer is off the board or something covers the board there.
   std::function<std::optional<engine::CellIndex>()> PointerCell;
+  // Tells a screen reader what happened where it would not look: the computer's reply. Nothing
+  // on the screen changes.
+  std::function<void(const std::string& news)> Tell;
 };
 void AttachControllerSinks(ControllerSinks sinks);
 
@@ -107,6 +110,9 @@ inline constexpr char WinText[] = " wint. ";
 // Against the computer: its reply pending, and who won.
 inline constexpr char ThinkingText[] = " (computer) denkt na";
 inline constexpr char ComputerWinsText[] = " (computer) wint. ";
+// Told, not shown: after the computer's mark letter, where it put it: "X zet op laag 2, rij 2,
+// kolom 2".
+inline constexpr char ReplyToldText[] = " zet op ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";

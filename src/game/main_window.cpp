@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "game/board_reading.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/internal/bevel.h"
@@ -23,7 +24,8 @@ constexpr char BackspaceKey = 8;
 constexpr platform::TColor BevelDark = 0x606060;
 constexpr platform::TColor BevelLight = 0xA0A0A0;
 
-// A picture button: sized by its picture, with the hand cursor and its hint.
+// A picture button: sized by its picture, with the hand cursor and its hint, which is also what
+// a screen reader calls it.
 TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TBitmap&),
                       const char* hint) {
   TImage* image = new TImage(form);
@@ -33,6 +35,7 @@ TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TB
   image->SetCursor(platform::crHandPoint);
   image->SetHint(hint);
   image->SetShowHint(true);
+  image->SetAccessibleName(hint);
   return image;
 }
 
@@ -71,6 +74,7 @@ void TForm1::DescribeWindow() {
 void TForm1::DescribeControls() {
   PaintBox1 = new platform::TPaintBox(this);
   PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
+  PaintBox1->SetAccessibleParts(BoardReading());
   backBtn = PictureButton(this, 552, 624, DrawTakeBackPicture, "zet terug");
   Image2 = PictureButton(this, 24, 24, DrawLogoPicture, "naar website");
   Image2->SetTransparent(true);
@@ -116,13 +120,14 @@ void TForm1::FormCreate() {
   HoverCell = 0;
   PaintBox1->SetCursor(platform::crArrow);
   AttachBoardCanvas(&PaintBox1->Canvas);
-  AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
-                           msgtext->SetFontColor(colour);
-                           msgtext->SetCaption(text);
-                         },
-                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
-                         [this] { replyTimer_.SetEnabled(true); },
-                         [this] { return CellUnderPointer(); }});
+  AttachControllerSinks(
+      {[this](const std::string& text, platform::TColor colour) {
+         msgtext->SetFontColor(colour);
+         msgtext->SetCaption(text);
+       },
+       [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
+       [this] { replyTimer_.SetEnabled(true); }, [this] { return CellUnderPointer(); },
+       [this](const std::string& news) { msgtext->SetAccessibleDescription(news); }});
   StartGame();
 }
 
