@@ -171,10 +171,6 @@ void DrawDashedOutline(const TRect& r, TColor colour, int phase, int dash) {
   }
 }
 
-engine::Player OpponentOf(engine::Player player) {
-  return player == 1 ? 2 : 1;
-}
-
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
 // and narrow enough that a highlighted fill stays plain to see.
 void DrawMarkFrame(const TRect& r, engine::CellContent content) {
@@ -217,7 +213,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (shown.betterCells & engine::CellBit(cell))
     DrawDashedOutline(r, PlayerColour(shown.mover), 0, LessonDash);
   if (RefutationCells(shown) & engine::CellBit(cell))
-    DrawDashedOutline(r, PlayerColour(OpponentOf(shown.mover)), LessonDash, LessonGap);
+    DrawDashedOutline(r, PlayerColour(engine::Opponent(shown.mover)), LessonDash, LessonGap);
 }
 
 void DrawAllCells() {

@@ -69,8 +69,7 @@ std::string WinnerText(engine::Player winner) {
 
 // "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
 std::string RefutationText(const Grade& grade) {
-  const engine::Player opponent = grade.mover == 1 ? 2 : 1;
-  std::string text = RefutationSeparator + MarkAnd(opponent, WinsWithText);
+  std::string text = RefutationSeparator + MarkAnd(engine::Opponent(grade.mover), WinsWithText);
   text += std::to_string(grade.reply);
   const engine::LineRecord& l = grade.replyLine;
   if (l.first == 0) return text;
@@ -118,7 +117,7 @@ bool PuzzleSolved(engine::Player winner) {
 void TakeNextPuzzle() {
   const opponent::Puzzle puzzle = opponent::NextPuzzle(*Setup.puzzles);
   Setup.startMoves = puzzle.moves;
-  Setup.computer = puzzle.toMove == 1 ? 2 : 1;
+  Setup.computer = engine::Opponent(puzzle.toMove);
   Setup.level = opponent::StrongestLevel;
 }
 
