@@ -228,18 +228,27 @@ std::string ReviewAtEnd() {
   return GameSummary(review);
 }
 
+// Whether player has completed a line, which then stands highlighted.
+bool ShowCompletedLine(engine::Player player) {
+  engine::LineRecord line{};
+  if (!engine::FindCompletedLine(line, player)) return false;
+  ShowWinningLine(line);
+  return true;
+}
+
+void ShowGameOver(const std::string& text) {
+  GameState = GameOver;
+  SetStatusText(text, platform::clBlack);
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
-  engine::LineRecord line{};
-  const bool won = engine::FindCompletedLine(line, player);
+  const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return false;
-  if (won) ShowWinningLine(line);
-  GameState = GameOver;
-  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd(),
-                platform::clBlack);
+  ShowGameOver((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
+               (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd());
   return true;
 }
 
@@ -371,13 +380,10 @@ void StartGame() {
   TryingAgain = GradedThisGame = false;
   if (PuzzleGame()) TakeNextPuzzle();
   PlayStartMoves();
-  engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
-  if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
-    ShowWinningLine(line);
-    GameState = GameOver;
+  if (MoveCount > 0 && ShowCompletedLine(last)) {
     StartedFinished = true;
-    SetStatusText(WinnerText(last), platform::clBlack);
+    ShowGameOver(WinnerText(last));
     return;
   }
   GameState = AwaitingMove;
