@@ -331,10 +331,7 @@ void NewGame() {
   }
   DrawAllCells();
   GameState = AwaitingMove;
-  if (ComputerToMove())
-    AwaitReply();
-  else
-    ShowTurnMessage();
+  NextTurn(false);
 }
 
 void Analyse() {
