@@ -76,6 +76,14 @@ void DrawConnectors() {
 
 }  // namespace
 
+void view_state::Reset() {
+  Canvas = nullptr;
+  WinningLine = {};
+  WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
+  FramedMark = 0;
+  coach_state::Shown = {};
+}
+
 void AttachBoardCanvas(platform::TCanvas* canvas) {
   Canvas = canvas;
 }

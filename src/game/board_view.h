@@ -48,6 +48,9 @@ inline bool AnnotationsShown;
 inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
+// The view as the program starts with it: no canvas, and nothing shown on the board but marks,
+// the grade included. Draws nothing.
+void Reset();
 }  // namespace view_state
 // The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
 // outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
