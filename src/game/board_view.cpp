@@ -76,6 +76,15 @@ void DrawConnectors() {
 
 }  // namespace
 
+void view_state::Reset() {
+  Canvas = nullptr;
+  WinningLine = {};
+  WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
+  FramedMark = 0;
+  AnnotatedCells = 0;
+  coach_state::Shown = {};
+}
+
 void AttachBoardCanvas(platform::TCanvas* canvas) {
   Canvas = canvas;
 }
@@ -171,10 +180,6 @@ void DrawDashedOutline(const TRect& r, TColor colour, int phase, int dash) {
   }
 }
 
-engine::Player OpponentOf(engine::Player player) {
-  return player == 1 ? 2 : 1;
-}
-
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
 // and narrow enough that a highlighted fill stays plain to see.
 void DrawMarkFrame(const TRect& r, engine::CellContent content) {
@@ -218,7 +223,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (shown.betterCells & engine::CellBit(cell))
     DrawDashedOutline(r, PlayerColour(shown.mover), 0, LessonDash);
   if (RefutationCells(shown) & engine::CellBit(cell))
-    DrawDashedOutline(r, PlayerColour(OpponentOf(shown.mover)), LessonDash, LessonGap);
+    DrawDashedOutline(r, PlayerColour(engine::Opponent(shown.mover)), LessonDash, LessonGap);
 }
 
 void DrawAllCells() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cube drawn on the paint box: three 3 x 3 layers receding to the upper right, bars with a
-// depth of 9 pixels, extruded marks, the highlighted winning line and the analysis texts; and
-// the way back from a point of the drawing to its cell.
+// depth of 9 pixels, extruded marks, the computer's framed mark, the highlighted winning line,
+// the coach's grade and the analysis texts; and the way back from a point of the drawing to its
+// cell.
 
 #include <cstdint>
 
@@ -37,7 +38,8 @@ struct CellPosition {
   std::uint8_t x, y, z;
 };
 
-// The view's own state: the highlighted line and whether analysis texts are on the board.
+// The view's own state: what the board shows besides the marks and the grade, and whether it
+// still draws.
 namespace view_state {
 inline engine::LineRecord WinningLine;
 inline bool WinningLineShown;
@@ -50,6 +52,9 @@ inline CellIndex FramedMark;
 // read of a cell is what it shows.
 inline engine::CellMask AnnotatedCells;
 inline engine::MoveValue Annotation[engine::CellTotal + 1];
+// The view as the program starts with it: no canvas, and nothing shown on the board but marks,
+// the grade included. Draws nothing.
+void Reset();
 }  // namespace view_state
 // The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
 // outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both

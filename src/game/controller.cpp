@@ -70,8 +70,7 @@ std::string WinnerText(engine::Player winner) {
 
 // "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
 std::string RefutationText(const Grade& grade) {
-  const engine::Player opponent = grade.mover == 1 ? 2 : 1;
-  std::string text = RefutationSeparator + MarkAnd(opponent, WinsWithText);
+  std::string text = RefutationSeparator + MarkAnd(engine::Opponent(grade.mover), WinsWithText);
   text += std::to_string(grade.reply);
   const engine::LineRecord& l = grade.replyLine;
   if (l.first == 0) return text;
@@ -119,7 +118,7 @@ bool PuzzleSolved(engine::Player winner) {
 void TakeNextPuzzle() {
   const opponent::Puzzle puzzle = opponent::NextPuzzle(*Setup.puzzles);
   Setup.startMoves = puzzle.moves;
-  Setup.computer = puzzle.toMove == 1 ? 2 : 1;
+  Setup.computer = engine::Opponent(puzzle.toMove);
   Setup.level = opponent::StrongestLevel;
 }
 
@@ -230,18 +229,27 @@ std::string ReviewAtEnd() {
   return GameSummary(review);
 }
 
+// Whether player has completed a line, which then stands highlighted.
+bool ShowCompletedLine(engine::Player player) {
+  engine::LineRecord line{};
+  if (!engine::FindCompletedLine(line, player)) return false;
+  ShowWinningLine(line);
+  return true;
+}
+
+void ShowGameOver(const std::string& text) {
+  GameState = GameOver;
+  SetStatusText(text, platform::clBlack);
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
-  engine::LineRecord line{};
-  const bool won = engine::FindCompletedLine(line, player);
+  const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return false;
-  if (won) ShowWinningLine(line);
-  GameState = GameOver;
-  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd(),
-                platform::clBlack);
+  ShowGameOver((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
+               (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd());
   return true;
 }
 
@@ -325,10 +333,7 @@ void NewGame() {
   }
   DrawAllCells();
   GameState = AwaitingMove;
-  if (ComputerToMove())
-    AwaitReply();
-  else
-    ShowTurnMessage();
+  NextTurn(false);
 }
 
 void Analyse() {
@@ -360,6 +365,16 @@ constexpr Dispatch DispatchTable[] = {
 
 }  // namespace
 
+void controller_state::Reset() {
+  GameState = Resetting;
+  HoverCell = 0;
+  Sinks = {};
+  Setup = {};
+  TryingAgain = GradedThisGame = SignsExplained = StartedFinished = false;
+  FirstPlayedLevel = 0;
+  std::fill(std::begin(VerdictOfLevel), std::end(VerdictOfLevel), engine::Verdict{});
+}
+
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
 }
@@ -374,13 +389,10 @@ void StartGame() {
   TryingAgain = GradedThisGame = false;
   if (PuzzleGame()) TakeNextPuzzle();
   PlayStartMoves();
-  engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
-  if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
-    ShowWinningLine(line);
-    GameState = GameOver;
+  if (MoveCount > 0 && ShowCompletedLine(last)) {
     StartedFinished = true;
-    SetStatusText(WinnerText(last), platform::clBlack);
+    ShowGameOver(WinnerText(last));
     return;
   }
   GameState = AwaitingMove;

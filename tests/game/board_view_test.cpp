@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/qt_values.h"
@@ -34,15 +35,12 @@ constexpr int BoardWidth = 721, BoardHeight = 713;
 class BoardViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    game::view_state::WinningLine = {};
-    game::WinningLineShown = game::AnnotationsShown = false;
+    game::ResetModules();
     canvas = std::make_unique<TCanvas>(BoardWidth, BoardHeight, platform::clWhite);
     platform::SetChangeHook(*canvas, [this](const TRect&) { ++drawings; });
     game::AttachBoardCanvas(canvas.get());
   }
-  void TearDown() override { game::AttachBoardCanvas(nullptr); }
+  void TearDown() override { game::ResetModules(); }
 
   void Place(std::vector<int> cells) {
     for (int cell : cells)
