@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/internal/scaling.h"
+#include "platform/internal/self_describing.h"
 
 namespace platform::detail {
 
@@ -44,6 +45,7 @@ class BoxInterface final : public QAccessibleWidget {
     if (t == QAccessible::Name) return FromUtf8(board_.Parts().Name);
     return QAccessibleWidget::text(t);
   }
+  QRect rect() const override { return NativeRect(*widget()); }
 
  private:
   const BoardAccessibility& board_;
@@ -213,11 +215,12 @@ QAccessibleInterface* BoardAccessibility::Part(int part) const {
   return items_[part];
 }
 
-// The part's design pixels as the box shows them, at its zoom, then on the screen.
+// The part's design pixels on the device pixels the canvas draws them on, at the box's zoom and
+// the screen's scale, then on the screen.
 QRect BoardAccessibility::PartRect(int part) const {
   if (!parts_.PartBounds) return {};
-  const QRect onBox = DeviceRect(parts_.PartBounds(part), zoom_());
-  return QRect(view_.mapToGlobal(onBox.topLeft()), onBox.size());
+  const double scale = zoom_() * view_.devicePixelRatioF();
+  return DeviceRect(parts_.PartBounds(part), scale).translated(NativeOrigin(view_));
 }
 
 QRect BoardAccessibility::GroupRect(int group) const {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/internal/self_describing.h"
+
 namespace platform::detail {
 
 namespace {
@@ -26,6 +28,7 @@ class PictureInterface final : public QAccessibleWidget {
     if (t == QAccessible::Description) return widget()->accessibleDescription();
     return QAccessibleWidget::text(t);
   }
+  QRect rect() const override { return NativeRect(*widget()); }
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     if (clickable_()) names.prepend(pressAction());
@@ -53,6 +56,7 @@ class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInt
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label().text();
     return QAccessibleWidget::text(t);
   }
+  QRect rect() const override { return NativeRect(*widget()); }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);

@@ -5,6 +5,9 @@
 // first of them installs, and the factory asks the widget.
 
 class QAccessibleInterface;
+class QPoint;
+class QRect;
+class QWidget;
 
 namespace platform::detail {
 
@@ -17,5 +20,11 @@ class SelfDescribing {
  protected:
   ~SelfDescribing() = default;
 };
+
+// Screen readers and magnifiers measure in the screen's own pixels; Qt's interfaces give the
+// logical pixels of its scaling, which differ from them on a scaled screen.
+QPoint NativeOrigin(const QWidget& widget);
+// The widget's whole area on the screen, in the screen's pixels.
+QRect NativeRect(const QWidget& widget);
 
 }  // namespace platform::detail

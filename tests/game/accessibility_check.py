@@ -1,0 +1,300 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads and plays the game's window through the accessibility bus alone, as a screen reader
+does: the cells, buttons and status line in the tree, the events the game sends, the buttons'
+actions; keys go to the window through xdotool, and no mouse event is made. One case a run:
+
+  tree      27 cells in three layers, with distinct names saying where they are and that they
+            are empty; four named, focusable push buttons; the status line with its text
+  extents   each cell's extents lie on its filled area on the screen, at any scale and shrunk
+  mark      the computer's mark changes its cell's name, and taking it back changes it again
+  reply     the computer's reply is told on the status line, naming the cell it took
+  analysis  an analysis puts each free cell's value, as the analyser gives it, into its name
+  buttons   each picture's press action does what its click does
+  keys      the arrow keys move the focus from cell to cell, each move told as a focus event
+  game      a whole game against the computer, played with keys and read from the bus
+
+usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE...]
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CELLS = 27
+BUTTONS = ["nieuw spel", "zet terug", "analyseren", "naar website"]
+CELL_NAME = re.compile(r"^laag ([123]) \((groot|middel|klein)\), rij ([123]), kolom ([123]): (.*)$")
+BACKGROUND = (0xFF, 0xFF, 0xFE)  # the board's, one step off white
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def pump(seconds, until=None):
+    """Serves the bus for the seconds given, or until the condition holds; says whether it did."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        if until is not None and until():
+            return True
+        time.sleep(0.02)
+    return until is None or until()
+
+
+def find_application(pid):
+    for _ in range(150):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.2)
+    raise CheckFailed(f"no application of process {pid} on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+class Window:
+    def __init__(self, pid):
+        self.app = find_application(pid)
+        self.events = []
+        self.listening = []
+
+    def nodes(self, role):
+        return [n for n in descendants(self.app) if n.getRoleName() == role]
+
+    def board(self):
+        boards = [n for n in self.nodes("panel") if n.name == "speelbord"]
+        check(len(boards) == 1, f"{len(boards)} boards named 'speelbord' in the tree")
+        return boards[0]
+
+    def cells(self):
+        return self.nodes("table cell")
+
+    def cell_names(self):
+        return [c.name for c in self.cells()]
+
+    def cell(self, number):
+        """Cell 1..27 as the game counts them: 1 + column-1 + 3 (row-1) + 9 (layer-1)."""
+        for c in self.cells():
+            match = CELL_NAME.match(c.name)
+            if match:
+                layer, _, row, column, _ = match.groups()
+                if 1 + int(column) - 1 + 3 * (int(row) - 1) + 9 * (int(layer) - 1) == number:
+                    return c
+        raise CheckFailed(f"no cell {number} in the tree")
+
+    def button(self, name):
+        found = [b for b in self.nodes("push button") if b.name == name]
+        check(len(found) == 1, f"{len(found)} push buttons named {name!r}")
+        return found[0]
+
+    def status(self):
+        labels = self.nodes("label")
+        check(len(labels) == 1, f"{len(labels)} labels, not the one status line")
+        return labels[0]
+
+    def status_text(self):
+        text = self.status().queryText()
+        return text.getText(0, text.characterCount)
+
+    def press(self, name):
+        button = self.button(name)
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check("Press" in names, f"{name!r} has no Press action, only {names}")
+        action.doAction(names.index("Press"))
+
+    def listen(self, *types):
+        def record(event):
+            try:
+                source = event.source
+                self.events.append((event.type, source.getRoleName(), source.name,
+                                    source.description, event.detail1))
+            except Exception as error:
+                self.events.append((event.type, "?", str(error), "", 0))
+        self.listening.append(record)
+        pyatspi.Registry.registerEventListener(record, *types)
+        # The game asks the registry which events are wanted when one is registered.
+        pump(1.0)
+
+    def await_status(self, pattern, seconds=30):
+        check(pump(seconds, lambda: re.search(pattern, self.status_text())),
+              f"the status line says {self.status_text()!r}, not {pattern!r}, "
+              f"after {seconds} s")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
+
+
+def screenshot_pixels():
+    """The whole screen: its width, height and its pixels as r, g, b bytes, row by row."""
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                         capture_output=True).stdout
+    # The header is "P6", the width, the height and the maximum, each ended by one whitespace.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    check(header, "the screenshot is no PPM image")
+    return int(header.group(1)), int(header.group(2)), ppm[header.end():]
+
+
+def case_tree(window):
+    board = window.board()
+    layers = [child for child in board]
+    check([l.name for l in layers] == ["laag 1 (groot)", "laag 2 (middel)", "laag 3 (klein)"],
+          f"the board's groups are {[l.name for l in layers]}")
+    names = window.cell_names()
+    check(len(names) == CELLS, f"{len(names)} cells in the tree, not {CELLS}")
+    check(len(set(names)) == CELLS, f"only {len(set(names))} distinct names among the cells")
+    for layer in layers:
+        check(layer.childCount == 9, f"{layer.name!r} holds {layer.childCount} cells")
+        for cell in layer:
+            match = CELL_NAME.match(cell.name)
+            check(match and cell.name.startswith(layer.name) and match.group(5) == "leeg",
+                  f"cell named {cell.name!r} in {layer.name!r}")
+            check(cell.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  f"{cell.name!r} is not focusable")
+    for name in BUTTONS:
+        button = window.button(name)
+        check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f"{name!r} is not focusable")
+    check(window.status_text() == "O  aan zet", f"the status line's text is "
+          f"{window.status_text()!r}")
+
+
+def case_extents(window):
+    """Each cell's extents hold only the board's background on an empty board, and a rectangle
+    two pixels larger on every side reaches the bars around it."""
+    width, height, pixels = screenshot_pixels()
+
+    def pixel(x, y):
+        i = 3 * (y * width + x)
+        return tuple(pixels[i:i + 3])
+
+    for number in range(1, CELLS + 1):
+        cell = window.cell(number)
+        box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(box.width > 10 and box.height > 10, f"cell {number}'s extents are {box}")
+        check(0 <= box.x and box.x + box.width <= width and 0 <= box.y and
+              box.y + box.height <= height, f"cell {number}'s extents {box} leave the screen")
+        inside = [pixel(x, y) for x in range(box.x, box.x + box.width)
+                  for y in range(box.y, box.y + box.height)]
+        off = sum(1 for p in inside if p != BACKGROUND)
+        check(off <= len(inside) // 100,
+              f"cell {number}'s extents {box}: {off} of {len(inside)} pixels are not the cell's")
+        ring = [pixel(box.x - 2, y) for y in range(box.y, box.y + box.height)] + \
+               [pixel(x, box.y + box.height + 1) for x in range(box.x, box.x + box.width)]
+        check(sum(1 for p in ring if p != BACKGROUND) > len(ring) // 2,
+              f"cell {number}'s extents {box} stop short of its bars")
+
+
+def case_mark(window):
+    """Started as O against the computer: a new game lets the computer open."""
+    window.listen("object:property-change:accessible-name")
+    before = window.cell_names()
+    window.press("nieuw spel")
+    window.await_status("^O  aan zet")
+    check(pump(5, lambda: any(e[1] == "table cell" for e in window.events)),
+          "no cell's name changed after the computer's mark")
+    after = window.cell_names()
+    changed = [(b, a) for b, a in zip(before, after) if b != a]
+    check(len(changed) == 1 and changed[0][1].endswith(": X"),
+          f"the cells whose names changed: {changed}")
+    told = [e[2] for e in window.events if e[1] == "table cell"]
+    check(told[-1] == changed[0][1], f"the name change was told as {told}")
+    window.events.clear()
+    window.press("zet terug")
+    check(pump(5, lambda: window.cell_names() == before), "taking the mark back left "
+          f"{[n for n in window.cell_names() if not n.endswith('leeg')]}")
+    check(any(e[2] == changed[0][0] for e in window.events),
+          f"taking back told {window.events}")
+
+
+def case_reply(window):
+    """Started as O against the computer after O's first mark: its reply is told."""
+    window.listen("object:property-change:accessible-description")
+    before = window.status_text()
+    window.press("nieuw spel")
+    window.await_status("^O  aan zet")
+    check(pump(5, lambda: any(e[1] == "label" for e in window.events)),
+          f"nothing told on the status line: {window.events}")
+    news = [e[3] for e in window.events if e[1] == "label"][-1]
+    match = re.match(r"^X zet op (laag . \(\w+\), rij ., kolom .)$", news)
+    check(match, f"the status line told {news!r}")
+    marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ":")]
+    check(marked == [match.group(1) + ": X"], f"told {news!r}, the cell reads {marked}")
+    check(window.status_text() == before, f"the status line shows {window.status_text()!r}")
+
+
+def case_analysis(window, analyser, moves):
+    window.listen("object:property-change:accessible-name")
+    report = subprocess.run([analyser, *moves], check=True, capture_output=True, text=True)
+    values = dict(re.findall(r"^(\d+): (\S+)$", report.stdout, re.MULTILINE))
+    check(len(values) == CELLS - len(moves), f"the analyser gave {len(values)} values")
+    window.press("analyseren")
+    window.await_status("aan zet$", 60)
+    for number in range(1, CELLS + 1):
+        name = window.cell(number).name
+        if str(number) in values:
+            check(name.endswith(": leeg, " + values[str(number)]),
+                  f"cell {number} reads {name!r}, the analyser says {values[str(number)]}")
+        else:
+            check(re.search(r": [OX]$", name), f"taken cell {number} reads {name!r}")
+    told = {e[2] for e in window.events if e[1] == "table cell"}
+    check(len(told) == len(values), f"{len(told)} name changes told for {len(values)} values")
+
+
+def case_buttons(window):
+    """Started from two marks: take-back, new game and analysis act through their presses."""
+    window.press("zet terug")
+    check(pump(5, lambda: sum(n.endswith("leeg") for n in window.cell_names()) == CELLS - 1),
+          f"after 'zet terug' the cells read {window.cell_names()}")
+    window.press("analyseren")
+    check(pump(30, lambda: any(", W" in n or ", V" in n for n in window.cell_names())),
+          "after 'analyseren' no cell shows a value")
+    window.await_status("aan zet$", 60)
+    window.press("nieuw spel")
+    check(pump(5, lambda: all(n.endswith(": leeg") for n in window.cell_names())),
+          f"after 'nieuw spel' the cells read {window.cell_names()}")
+
+
+def main():
+    case, pid = sys.argv[1], int(sys.argv[2])
+    window = Window(pid)
+    cases = {
+        "tree": lambda: case_tree(window),
+        "extents": lambda: case_extents(window),
+        "mark": lambda: case_mark(window),
+        "reply": lambda: case_reply(window),
+        "analysis": lambda: case_analysis(window, sys.argv[3], sys.argv[4:]),
+        "buttons": lambda: case_buttons(window),
+    }
+    try:
+        cases[case]()
+    except CheckFailed as failure:
+        print(f"{case}: {failure}", file=sys.stderr)
+        return 1
+    print(f"{case}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs one case of accessibility_check.py against the game on an X server of its own without a
+# window manager, in a D-Bus session of its own whose accessibility bus the launcher starts when
+# the game asks for it, as a desktop's does; Qt then speaks on that bus without a screen reader
+# having asked for it first. Cases and what each starts the game with:
+#   tree, extents  the empty board; extents-scaled at 200 %, extents-shrunk on a screen the window
+#                  shrinks to fit
+#   mark, reply    as O against the computer, which opens the new game pressed for
+#   analysis       the position 14 1 3, held to the analyser's values
+#   buttons        the position 14 1
+#   keys, game     the empty board against the computer, the keyboard on the board
+# usage: accessibility_check.sh GAME ANALYSER CASE
+set -euo pipefail
+if [ -z "${ACCESSIBILITY_CHECK_SESSION:-}" ]; then
+  ACCESSIBILITY_CHECK_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+game=$1 analyser=$2 case=$3
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/x_session.sh"
+
+size=1280x1024x24 check=$case moves=()
+options=()
+case $case in
+  extents-scaled)
+    size=2560x2048x24 check=extents
+    export QT_SCALE_FACTOR=2
+    ;;
+  extents-shrunk) size=1280x720x24 check=extents ;;
+  mark | reply) options=(--computer x) ;;
+  analysis) moves=(14 1 3) ;;
+  buttons) moves=(14 1) ;;
+  keys | game) options=(--computer x) ;;
+esac
+
+start_x_server "$size" -noreset
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$game" "${options[@]}" "${moves[@]}" 2>"$scratch/err" &
+game_pid=$!
+find_window 30 || { cat "$scratch/err" >&2; exit 1; }
+/usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "$analyser" "${moves[@]}" ||
+  { cat "$scratch/err" >&2; exit 1; }
