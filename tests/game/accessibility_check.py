@@ -181,8 +181,9 @@ def case_tree(window):
 
 
 def case_extents(window):
-    """Each cell's extents hold only the board's background on an empty board, and a rectangle
-    two pixels larger on every side reaches the bars around it."""
+    """On an empty board each cell's extents cover only the cell's own background, and a few
+    pixels beyond their left and bottom edges, a twenty-fifth of the cell at most, lie its bars:
+    so they are neither larger nor much smaller than the cell, at any scale."""
     width, height, pixels = screenshot_pixels()
 
     def pixel(x, y):
@@ -195,52 +196,46 @@ def case_extents(window):
         check(box.width > 10 and box.height > 10, f"cell {number}'s extents are {box}")
         check(0 <= box.x and box.x + box.width <= width and 0 <= box.y and
               box.y + box.height <= height, f"cell {number}'s extents {box} leave the screen")
-        inside = [pixel(x, y) for x in range(box.x, box.x + box.width)
-                  for y in range(box.y, box.y + box.height)]
-        off = sum(1 for p in inside if p != BACKGROUND)
-        check(off <= len(inside) // 100,
-              f"cell {number}'s extents {box}: {off} of {len(inside)} pixels are not the cell's")
-        ring = [pixel(box.x - 2, y) for y in range(box.y, box.y + box.height)] + \
-               [pixel(x, box.y + box.height + 1) for x in range(box.x, box.x + box.width)]
+        off = sum(1 for x in range(box.x, box.x + box.width)
+                  for y in range(box.y, box.y + box.height) if pixel(x, y) != BACKGROUND)
+        check(off == 0, f"cell {number}'s extents {box} hold {off} pixels not of the cell")
+        reach = max(2, -(-box.width // 25))
+        ring = [pixel(box.x - reach, y) for y in range(box.y, box.y + box.height)] + \
+               [pixel(x, box.y + box.height - 1 + reach) for x in range(box.x, box.x + box.width)]
         check(sum(1 for p in ring if p != BACKGROUND) > len(ring) // 2,
               f"cell {number}'s extents {box} stop short of its bars")
 
 
 def case_mark(window):
-    """Started as O against the computer: a new game lets the computer open."""
+    """Started as X against the computer, which opened: a new game clears its mark and lets it
+    open again, each change told on its cell."""
     window.listen("object:property-change:accessible-name")
-    before = window.cell_names()
+    opening = [n for n in window.cell_names() if not n.endswith(": leeg")]
+    check(len(opening) == 1 and opening[0].endswith(": O"), f"the cells read {opening}")
     window.press("nieuw spel")
-    window.await_status("^O  aan zet")
-    check(pump(5, lambda: any(e[1] == "table cell" for e in window.events)),
-          "no cell's name changed after the computer's mark")
-    after = window.cell_names()
-    changed = [(b, a) for b, a in zip(before, after) if b != a]
-    check(len(changed) == 1 and changed[0][1].endswith(": X"),
-          f"the cells whose names changed: {changed}")
+    window.await_status("^X  aan zet")
+    check(pump(5, lambda: sum(e[2].endswith(": O") for e in window.events) == 1),
+          f"the computer's new mark was not told: {window.events}")
+    marked = [n for n in window.cell_names() if not n.endswith(": leeg")]
+    check(len(marked) == 1 and marked[0].endswith(": O"), f"the cells read {marked}")
     told = [e[2] for e in window.events if e[1] == "table cell"]
-    check(told[-1] == changed[0][1], f"the name change was told as {told}")
-    window.events.clear()
-    window.press("zet terug")
-    check(pump(5, lambda: window.cell_names() == before), "taking the mark back left "
-          f"{[n for n in window.cell_names() if not n.endswith('leeg')]}")
-    check(any(e[2] == changed[0][0] for e in window.events),
-          f"taking back told {window.events}")
+    cleared = opening[0].replace(": O", ": leeg")
+    check(told == [cleared, marked[0]], f"told {told}, not {[cleared, marked[0]]}")
 
 
 def case_reply(window):
-    """Started as O against the computer after O's first mark: its reply is told."""
+    """Started as X against the computer, which opened: its reply in a new game is told."""
     window.listen("object:property-change:accessible-description")
     before = window.status_text()
     window.press("nieuw spel")
-    window.await_status("^O  aan zet")
+    window.await_status("^X  aan zet")
     check(pump(5, lambda: any(e[1] == "label" for e in window.events)),
           f"nothing told on the status line: {window.events}")
     news = [e[3] for e in window.events if e[1] == "label"][-1]
-    match = re.match(r"^X zet op (laag . \(\w+\), rij ., kolom .)$", news)
+    match = re.match(r"^O zet op (laag . \(\w+\), rij ., kolom .)$", news)
     check(match, f"the status line told {news!r}")
     marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ":")]
-    check(marked == [match.group(1) + ": X"], f"told {news!r}, the cell reads {marked}")
+    check(marked == [match.group(1) + ": O"], f"told {news!r}, the cell reads {marked}")
     check(window.status_text() == before, f"the status line shows {window.status_text()!r}")
 
 

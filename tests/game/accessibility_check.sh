@@ -6,14 +6,21 @@
 # having asked for it first. Cases and what each starts the game with:
 #   tree, extents  the empty board; extents-scaled at 200 %, extents-shrunk on a screen the window
 #                  shrinks to fit
-#   mark, reply    as O against the computer, which opens the new game pressed for
+#   mark, reply    as X against the computer, which opens the new game pressed for
 #   analysis       the position 14 1 3, held to the analyser's values
 #   buttons        the position 14 1
 #   keys, game     the empty board against the computer, the keyboard on the board
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
+# The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
+# side by side do not meet there.
 if [ -z "${ACCESSIBILITY_CHECK_SESSION:-}" ]; then
-  ACCESSIBILITY_CHECK_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  ACCESSIBILITY_CHECK_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
+    status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 game=$1 analyser=$2 case=$3
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -27,7 +34,7 @@ case $case in
     export QT_SCALE_FACTOR=2
     ;;
   extents-shrunk) size=1280x720x24 check=extents ;;
-  mark | reply) options=(--computer x) ;;
+  mark | reply) options=(--computer o) ;;
   analysis) moves=(14 1 3) ;;
   buttons) moves=(14 1) ;;
   keys | game) options=(--computer x) ;;
