@@ -11,8 +11,7 @@ namespace game {
 // test's state and drawing start from nothing the last one left.
 inline void DetachGame() {
   SetUpGame({});
-  HideGrade();
-  HideBestMoves();
+  ShowChange(0, 0, {});
   AttachControllerSinks({});
   AttachBoardCanvas(nullptr);
 }
