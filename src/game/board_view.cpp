@@ -75,6 +75,14 @@ void DrawConnectors() {
 
 }  // namespace
 
+void view_state::Reset() {
+  Canvas = nullptr;
+  WinningLine = {};
+  WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
+  FramedMark = 0;
+  Coach = {};
+}
+
 void AttachBoardCanvas(platform::TCanvas* canvas) {
   Canvas = canvas;
 }

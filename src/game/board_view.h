@@ -64,6 +64,9 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 inline CoachMarks Coach;
+// The view as the program starts with it: no canvas, and nothing shown on the board but marks.
+// Draws nothing.
+void Reset();
 }  // namespace view_state
 using view_state::AnnotationsShown;
 using view_state::WinningLine;

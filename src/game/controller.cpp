@@ -370,6 +370,18 @@ constexpr Dispatch DispatchTable[] = {
 
 }  // namespace
 
+void controller_state::Reset() {
+  GameState = Resetting;
+  HoverCell = 0;
+  Sinks = {};
+  Setup = {};
+  TryingAgain = GradedThisGame = SignsExplained = StartedFinished = false;
+  FirstPlayedLevel = 0;
+  Shown = {};
+  FramedMark = 0;
+  std::fill(std::begin(VerdictOfLevel), std::end(VerdictOfLevel), engine::Verdict{});
+}
+
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
 }

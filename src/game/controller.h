@@ -44,6 +44,9 @@ enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 namespace controller_state {
 inline TGameState GameState = Resetting;
 inline HoverValue HoverCell = 0;
+// The controller as the program starts with it, its private state included: no game set up, no
+// sinks, nothing graded.
+void Reset();
 }  // namespace controller_state
 using controller_state::GameState;
 using controller_state::HoverCell;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/players.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
@@ -54,15 +55,12 @@ void HideCoach() {
 class BoardViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    game::view_state::WinningLine = {};
-    game::WinningLineShown = game::AnnotationsShown = false;
+    game::ResetModules();
     canvas = std::make_unique<TCanvas>(BoardWidth, BoardHeight, platform::clWhite);
     platform::SetChangeHook(*canvas, [this](const TRect&) { ++drawings; });
     game::AttachBoardCanvas(canvas.get());
   }
-  void TearDown() override { game::AttachBoardCanvas(nullptr); }
+  void TearDown() override { game::ResetModules(); }
 
   void Place(std::vector<int> cells) {
     for (int cell : cells)

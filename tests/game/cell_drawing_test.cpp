@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "detach_game.h"
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
@@ -26,13 +26,7 @@ constexpr int BoardWidth = 721, BoardHeight = 713;
 class CellDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    HoverCell = 0;
-    view_state::BoardWithdrawn = false;
-    AttachControllerSinks({});
+    ResetModules();
     AttachBoardCanvas(&canvas);
     platform::SetChangeHook(canvas, [this](const platform::TRect& area) {
       ++calls;
@@ -43,7 +37,7 @@ class CellDrawingTest : public ::testing::Test {
     StartGame();
     PaintBoard();
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   // The cells drawn by change, each as often as it was drawn; and the canvas's calls.
   struct Drawing {

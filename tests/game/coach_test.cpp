@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "detach_game.h"
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
@@ -28,12 +28,12 @@ using engine::Verdict;
 class CoachTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
     engine::ResetBoard();

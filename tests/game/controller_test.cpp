@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "platform/canvas.h"
-#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -48,11 +48,7 @@ struct Trace {
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLine = {};
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    view_state::BoardWithdrawn = false;
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, TColor colour) {
                              statuses.push_back({text, colour});
@@ -64,9 +60,8 @@ class ControllerTest : public ::testing::Test {
                              return pointerCell;
                            }});
     GameState = AwaitingMove;
-    HoverCell = 0;
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "detach_game.h"
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "opponent/puzzles.h"
@@ -26,8 +26,7 @@ constexpr std::uint64_t Seed = 7;
 class PuzzleGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, nullptr, nullptr});
@@ -35,9 +34,6 @@ class PuzzleGameTest : public ::testing::Test {
     opponent::PuzzleSeries series = opponent::MakePuzzleSeries(Seed);
     for (opponent::Puzzle& puzzle : expected)
       puzzle = opponent::NextPuzzle(series);
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    HoverCell = 0;
     SetUpGame({{},
                0,
                opponent::DefaultLevel,
@@ -46,7 +42,7 @@ class PuzzleGameTest : public ::testing::Test {
                opponent::MakePuzzleSeries(Seed)});
     StartGame();
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   void Play(engine::CellIndex cell) {
     TrackHover(cell);
