@@ -25,6 +25,11 @@ bool OnWinningLine(engine::CellIndex cell) {
          (cell == WinningLine.first || cell == WinningLine.middle || cell == WinningLine.last);
 }
 
+// The refutation is outlined in the colour of the player who wins with it.
+engine::Player PlayerOfColour(platform::TColor colour) {
+  return colour == PlayerColour(1) ? 1 : 2;
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts)
@@ -46,15 +51,16 @@ std::string CellReadingName(engine::CellIndex cell) {
 
 std::string CellReadingDescription(engine::CellIndex cell) {
   std::vector<std::string> drawn;
-  const Grade& shown = coach_state::Shown;
-  if (cell == shown.cell) {
-    const int verdict = static_cast<int>(shown.verdict);
+  const CoachMarks& coach = view_state::Coach;
+  if (cell == coach.signCell) {
+    const int verdict = static_cast<int>(coach.verdict);
     drawn.push_back(std::string(CoachSignWord) + engine::VerdictSign[verdict] + " (" +
                     VerdictMeaning[verdict] + ")");
   }
-  if (shown.betterCells & engine::CellBit(cell)) drawn.push_back(BetterOutlineText);
-  if (RefutationCells(shown) & engine::CellBit(cell))
-    drawn.push_back(PlayerMark[shown.mover == 1 ? 2 : 1] + std::string(RefutationOutlineText));
+  if (coach.lessonCells & engine::CellBit(cell)) drawn.push_back(BetterOutlineText);
+  if (coach.refutationCells & engine::CellBit(cell))
+    drawn.push_back(PlayerMark[PlayerOfColour(coach.refutationColour)] +
+                    std::string(RefutationOutlineText));
   if (cell == view_state::FramedMark && engine::GameContent(cell) != engine::Empty)
     drawn.push_back(ComputerMarkText);
   if (OnWinningLine(cell)) drawn.push_back(WinningLineText);

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
+#include "engine/best_play.h"
 #include "engine/board.h"
-#include "game/grade.h"
+#include "engine/cell_bits.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
 
@@ -38,8 +39,22 @@ struct CellPosition {
   std::uint8_t x, y, z;
 };
 
-// The view's own state: what the board shows besides the marks and the grade, and whether it
-// still draws.
+// What the coach puts on the cells, as the controller hands it over: a sign in one cell's
+// bottom-right corner, and cells outlined in long dashes (the lesson) and in short ones (the
+// refutation), which fill each other's gaps, each set in its colour.
+struct CoachMarks {
+  CellIndex signCell = 0;  // 0 for no sign
+  engine::Verdict verdict = engine::Verdict::Best;
+  engine::CellMask lessonCells = 0;
+  TColor lessonColour = 0;
+  engine::CellMask refutationCells = 0;
+  TColor refutationColour = 0;
+  friend constexpr bool operator==(const CoachMarks&, const CoachMarks&) = default;
+};
+
+// The view's own state: what the board shows besides the marks, as it was handed over, and
+// whether it still draws. The framed mark and the coach's marks belong to their cells, so every
+// repaint of a cell draws them again.
 namespace view_state {
 inline engine::LineRecord WinningLine;
 inline bool WinningLineShown;
@@ -52,16 +67,11 @@ inline CellIndex FramedMark;
 // read of a cell is what it shows.
 inline engine::CellMask AnnotatedCells;
 inline engine::MoveValue Annotation[engine::CellTotal + 1];
-// The view as the program starts with it: no canvas, and nothing shown on the board but marks,
-// the grade included. Draws nothing.
+inline CoachMarks Coach;
+// The view as the program starts with it: no canvas, and nothing shown on the board but marks.
+// Draws nothing.
 void Reset();
 }  // namespace view_state
-// The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
-// outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
-// belong to their cells, so every repaint of a cell draws them again.
-namespace coach_state {
-inline Grade Shown;  // Shown.cell 0: no grade on the board
-}  // namespace coach_state
 using view_state::AnnotationsShown;
 using view_state::WinningLine;
 using view_state::WinningLineShown;
@@ -90,15 +100,11 @@ void PaintBoard();
 // drawn as quickly as the later ones; draws nothing.
 void PrepareMarks();
 
-// Precondition: no grade is shown; the board shows one at a time, and what replaces what is the
-// controller's to say. Draws the grade's sign and its better value as they are.
-void ShowGrade(const Grade& grade);
-// Each repaints the cells it leaves, and does nothing when nothing is shown: the whole grade, or
-// only the better cells and the refutation while the sign stays.
-void HideGrade();
-void HideBestMoves();
-// Each repaints the cells whose frame changes.
-void FrameComputerMark(CellIndex cell);
-void UnframeComputerMark();
+// One change of the board: the cells in changed, whose marks came or went, with the framed mark
+// and the coach's marks as given. Each cell whose look changes is drawn once, and no other.
+void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks& coach);
+// A new game's board: every cell drawn once as the position has it, with no line, frame, coach's
+// marks or analysis texts.
+void ShowNewBoard();
 
 }  // namespace game

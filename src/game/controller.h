@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/grade.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
 #include "platform/colours.h"
@@ -87,6 +88,10 @@ void SetUpGame(GameSetup setup);
 // status line. A position that ends on a completed line opens as a finished game with the line
 // highlighted; when the computer is to move, it moves at once.
 void StartGame();
+
+// The coach's grade the board shows, cell 0 for none. The controller alone builds and changes it;
+// the board view is handed only what to draw of it.
+const Grade& ShownGrade();
 
 // Whether the game still stands at the finished position it started from, or that the computer's
 // start-up move reached: the window then shows the line again after every paint.

@@ -205,7 +205,7 @@ void TPaintBox::ScaleChanged() {
 }
 
 void TPaintBox::Resized() {
-  Canvas.Resize(Width(), Height(), Owner().Color());
+  ResizeSurface(Canvas, Width(), Height(), Owner().Color());
   Invalidate();
 }
 

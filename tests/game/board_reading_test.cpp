@@ -17,6 +17,7 @@
 #include "game/board_reading.h"
 #include "game/board_view.h"
 #include "game/cell_names.h"
+#include "game/players.h"
 #include "platform/canvas.h"
 
 namespace game {
@@ -95,7 +96,12 @@ TEST_F(BoardReadingTest, NamesSayTheMarkAndTheValueWrittenOnTheCell) {
 TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
   for (CellIndex cell : {14, 1, 3, 2, 5})
     engine::PlayMove(cell);
-  coach_state::Shown = {5, engine::Verdict::Slower, engine::CellBit(7), 0, 1, 8, {}};
+  view_state::Coach = {5,
+                       engine::Verdict::Slower,
+                       engine::CellBit(7),
+                       PlayerColour(1),
+                       engine::CellBit(8),
+                       PlayerColour(2)};
   view_state::FramedMark = 2;
   view_state::WinningLine = {1, 2, 3};
   view_state::WinningLineShown = true;

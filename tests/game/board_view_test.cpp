@@ -12,6 +12,7 @@
 
 #include "engine/board.h"
 #include "fresh_modules.h"
+#include "game/players.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/qt_values.h"
@@ -30,6 +31,25 @@ using platform::TColor;
 using platform::TRect;
 
 constexpr int BoardWidth = 721, BoardHeight = 713;
+
+// The coach's marks as the controller hands them over for a grade: the lesson in the mover's
+// colour, the refutation in the opponent's.
+game::CoachMarks Coach(int cell, engine::Verdict verdict, engine::CellMask lesson,
+                       engine::Player mover, engine::CellMask refutation = 0) {
+  return {static_cast<engine::CellIndex>(cell),
+          verdict,
+          lesson,
+          game::PlayerColour(mover),
+          refutation,
+          game::PlayerColour(engine::Opponent(mover))};
+}
+// Each shows the coach's marks given, on a board with no framed mark.
+void Show(const game::CoachMarks& coach) {
+  game::ShowChange(0, 0, coach);
+}
+void HideCoach() {
+  Show({});
+}
 
 // A board canvas of the paint box's size, attached to the view, on a fresh game.
 class BoardViewTest : public ::testing::Test {
@@ -313,7 +333,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     const std::vector<TColor> plain = Snapshot();
     const bool hinted = c.verdict != Verdict::Best;
     const engine::CellMask better = hinted ? engine::CellBit(2) | engine::CellBit(5) : 0;
-    game::ShowGrade({cell, c.verdict, better, 96, 1});
+    Show(Coach(cell, c.verdict, better, 1));
     const TRect r = CellRect(cell);
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
@@ -330,19 +350,16 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
               hinted)
         << "the better cells outlined after a weaker move alone";
-    game::HideGrade();
-    game::HideBestMoves();
+    HideCoach();
     game::HideWinningLine();
     game::DrawAllCells();
   }
-  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
-  game::HideGrade();
-  game::HideBestMoves();
+  Show(Coach(1, Verdict::Mistake, engine::CellBit(2), 1));
+  HideCoach();
   game::PaintBoard();
   const std::vector<TColor> plain = Snapshot();
-  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
-  game::HideGrade();
-  game::HideBestMoves();
+  Show(Coach(1, Verdict::Mistake, engine::CellBit(2), 1));
+  HideCoach();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
 }
 
@@ -365,9 +382,9 @@ TEST_F(BoardViewTest, SignsAndMarksShareNoPixelOnAnyLayerAtAnyScale) {
           const auto draw = [&](bool withMark, bool withSign) {
             engine::ResetBoard();
             if (withMark) Place(mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
-            if (withSign) game::coach_state::Shown = {cell, static_cast<engine::Verdict>(verdict)};
+            if (withSign) game::view_state::Coach = {cell, static_cast<engine::Verdict>(verdict)};
             game::DrawCell(cell, BoardBackground);
-            game::coach_state::Shown = {};
+            game::view_state::Coach = {};
             return platform::SurfaceOf(*canvas).copy(area);
           };
           const QImage ground = draw(false, false), markAlone = draw(true, false),
@@ -413,7 +430,7 @@ TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTe
       EXPECT_GT(inside, 0) << "an analysis text reaches inside the edges";
       game::ClearAnnotations();
     }
-    game::ShowGrade({27, Verdict::Mistake, engine::CellBit(cell), 96, 2});
+    Show(Coach(27, Verdict::Mistake, engine::CellBit(cell), 2));
     int outline = 0, top = 0, bottom = 0, left = 0, right = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
       if (Inside(p, CellRect(27))) continue;  // the grade's sign
@@ -430,7 +447,7 @@ TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTe
     }
     EXPECT_GT(outline, 0) << "cell " << c;
     EXPECT_TRUE(top > 0 && bottom > 0 && left > 0 && right > 0) << "all round cell " << c;
-    game::HideGrade();
+    HideCoach();
     EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace, cell " << c;
   }
 }
@@ -443,7 +460,9 @@ TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColou
   Place({1});
   game::DrawAllCells();
   const std::vector<TColor> plain = Snapshot();
-  game::ShowGrade({1, engine::Verdict::Mistake, engine::CellBit(14), 96, 1, 14, {4, 13, 22}});
+  const engine::CellMask refutation =
+      engine::CellBit(14) | engine::CellBit(4) | engine::CellBit(13) | engine::CellBit(22);
+  Show(Coach(1, engine::Verdict::Mistake, engine::CellBit(14), 1, refutation));
   const TRect sign = CellRect(1);
   for (const platform::TPoint p : ChangedSince(plain)) {
     bool edge = false;
@@ -460,10 +479,10 @@ TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColou
     EXPECT_GT(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clBlue), 0) << cell;
     EXPECT_EQ(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0) << cell;
   }
-  game::HideBestMoves();
+  Show({1, engine::Verdict::Mistake});
   for (const platform::TPoint p : ChangedSince(plain))
     ASSERT_TRUE(Inside(p, sign)) << "left at " << p.X << "," << p.Y;
-  game::HideGrade();
+  HideCoach();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
 }
 

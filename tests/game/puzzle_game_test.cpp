@@ -116,8 +116,8 @@ TEST_F(PuzzleGameTest, TheSolutionWinsInThePromisedMovesAgainstThePerfectDefence
     if (&puzzle != expected) ExecuteCommand(NewGame);
     const int promised = engine::WinNow + 1 - Review(puzzle.solution).best;
     Play(puzzle.solution);
-    EXPECT_EQ(coach_state::Shown.cell, puzzle.solution);
-    EXPECT_EQ(coach_state::Shown.verdict, engine::Verdict::Best);
+    EXPECT_EQ(ShownGrade().cell, puzzle.solution);
+    EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
     EXPECT_EQ(status, TurnStatus()) << "the way on is counted down";
     EXPECT_EQ(2 + PlayBestToTheEnd(), promised);
     EXPECT_EQ(GameState, GameOver);
@@ -134,14 +134,14 @@ TEST_F(PuzzleGameTest, AWrongMarkIsGradedAndTakenBackToThePuzzleButNeverBehindIt
   while (engine::Board[wrong] != engine::Empty || wrong == puzzle.solution)
     ++wrong;
   Play(wrong);
-  EXPECT_NE(coach_state::Shown.verdict, engine::Verdict::Best);
-  EXPECT_EQ(coach_state::Shown.betterCells, engine::CellBit(puzzle.solution));
+  EXPECT_NE(ShownGrade().verdict, engine::Verdict::Best);
+  EXPECT_EQ(ShownGrade().betterCells, engine::CellBit(puzzle.solution));
   for (int press = 0; press < 3; ++press)
     ExecuteCommand(TakeBack);
   EXPECT_EQ(Position(), puzzle.moves);
   EXPECT_EQ(status, TurnStatus() + "   zoek een betere zet");
   Play(puzzle.solution);
-  EXPECT_EQ(coach_state::Shown.verdict, engine::Verdict::Best);
+  EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
   PlayBestToTheEnd();
   EXPECT_NE(status.find("Puzzel opgelost."), std::string::npos) << status;
 }
@@ -151,7 +151,7 @@ TEST_F(PuzzleGameTest, ANewGameBringsTheSeriesNextPuzzle) {
   ExecuteCommand(NewGame);
   EXPECT_EQ(Position(), expected[1].moves);
   EXPECT_EQ(GameState, AwaitingMove);
-  EXPECT_EQ(coach_state::Shown.cell, 0);
+  EXPECT_EQ(ShownGrade().cell, 0);
   EXPECT_EQ(status, TurnStatus());
   ExecuteCommand(TakeBack);
   EXPECT_EQ(Position(), expected[1].moves);
