@@ -13,7 +13,7 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   keys      the arrow keys move the focus from cell to cell, each move told as a focus event
   game      a whole game against the computer, played with keys and read from the bus
 
-usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE...]
+usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE... | WINDOW]
 """
 
 import re
@@ -271,6 +271,91 @@ def case_buttons(window):
           f"after 'nieuw spel' the cells read {window.cell_names()}")
 
 
+def number_of(name):
+    match = CELL_NAME.match(name)
+    check(match, f"no cell is named {name!r}")
+    layer, _, row, column, _ = match.groups()
+    return int(column) + 3 * (int(row) - 1) + 9 * (int(layer) - 1)
+
+
+def focused_cells(window):
+    return [c.name for c in window.cells() if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def focus_told(window):
+    """The cells told as focused since the events were last cleared, in order."""
+    return [e[2] for e in window.events if e[0] == "focus:" and e[1] == "table cell"]
+
+
+def steps_to(cell, target):
+    """The keys that move the cursor from one cell to another: arrows within a layer, Page Up
+    to the smaller layer behind, Page Down to the larger one in front."""
+    (x, y, z), (tx, ty, tz) = [((c - 1) % 3, (c - 1) // 3 % 3, (c - 1) // 9) for c in (cell, target)]
+    return (["Right"] * (tx - x) + ["Left"] * (x - tx) + ["Down"] * (ty - y) + ["Up"] * (y - ty) +
+            ["Prior"] * (tz - z) + ["Next"] * (z - tz))
+
+
+def show_cursor(window, xid):
+    """The keyboard on the window and its first key, which shows the cursor where it stands."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
+    keys("Home")
+    check(pump(5, lambda: len(focused_cells(window)) == 1),
+          f"focused cells after the first key: {focused_cells(window)}")
+    return number_of(focused_cells(window)[0])
+
+
+def case_keys(window, xid):
+    """Each step of the cursor is told as the focus on the cell it reaches, and that cell alone
+    is focused."""
+    window.listen("focus:")
+    at = show_cursor(window, xid)
+    check(at == 14, f"the cursor starts on {at}, not the centre")
+    window.events.clear()
+    route = [("Right", 15), ("Down", 18), ("Prior", 27), ("Left", 26), ("Next", 17), ("Home", 14)]
+    for key, cell in route:
+        keys(key)
+        check(pump(5, lambda: focus_told(window) and number_of(focus_told(window)[-1]) == cell),
+              f"after {key} the focus was told on {focus_told(window)}, not on cell {cell}")
+        check([number_of(n) for n in focused_cells(window)] == [cell],
+              f"after {key} the focused cells are {focused_cells(window)}")
+    told = [number_of(n) for n in focus_told(window)]
+    check(told == [cell for _, cell in route], f"the focus was told on cells {told}")
+
+
+def case_game(window, xid):
+    """As O against the computer, with the keys alone: the cursor to the lowest free cell, Enter,
+    the reply told; until the game ends. Every mark is read from the bus."""
+    window.listen("focus:", "object:property-change:accessible-description")
+    at = show_cursor(window, xid)
+    marks = 0
+    while re.match(r"^O  aan zet", window.status_text()):
+        free = [number_of(n) for n in window.cell_names() if n.endswith(": leeg")]
+        target = min(free)
+        window.events.clear()
+        keys(*steps_to(at, target))
+        check(pump(5, lambda: [number_of(n) for n in focused_cells(window)] == [target]),
+              f"the cursor went to {focused_cells(window)}, not to cell {target}")
+        at = target
+        keys("Return")
+        check(pump(5, lambda: window.cell(target).name.endswith(": O")),
+              f"Enter left {window.cell(target).name!r}")
+        marks += 1
+        check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
+              "the computer did not reply")
+        if re.search(r"wint|Einde", window.status_text()) and \
+                not any(e[1] == "label" for e in window.events):
+            break
+        news = [e[3] for e in window.events if e[1] == "label"]
+        check(news, f"the computer's reply was not told: {window.events}")
+        told = re.match(r"^X zet op (.*)$", news[-1])
+        check(told and window.cell(number_of(told.group(1) + ": X")).name.endswith(": X"),
+              f"told {news[-1]!r}")
+    check(re.search(r"wint|Einde spel", window.status_text()),
+          f"the game stopped at {window.status_text()!r}")
+    check(marks >= 4, f"the game ended after {marks} marks of O's")
+    print(f"game: {marks} marks of O's, then {window.status_text()!r}")
+
+
 def main():
     case, pid = sys.argv[1], int(sys.argv[2])
     window = Window(pid)
@@ -281,6 +366,8 @@ def main():
         "reply": lambda: case_reply(window),
         "analysis": lambda: case_analysis(window, sys.argv[3], sys.argv[4:]),
         "buttons": lambda: case_buttons(window),
+        "keys": lambda: case_keys(window, sys.argv[3]),
+        "game": lambda: case_game(window, sys.argv[3]),
     }
     try:
         cases[case]()

@@ -45,5 +45,8 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$game" "${options[@]}" "${moves[@]}" 2>"$scratch/err" &
 game_pid=$!
 find_window 30 || { cat "$scratch/err" >&2; exit 1; }
-/usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "$analyser" "${moves[@]}" ||
+# The keys' cases take the window, to give it the keyboard.
+arguments=("$analyser" "${moves[@]}")
+[[ $check == keys || $check == game ]] && arguments=("$window")
+/usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
   { cat "$scratch/err" >&2; exit 1; }
