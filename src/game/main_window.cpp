@@ -120,14 +120,14 @@ void TForm1::FormCreate() {
   HoverCell = 0;
   PaintBox1->SetCursor(platform::crArrow);
   AttachBoardCanvas(&PaintBox1->Canvas);
-  AttachControllerSinks(
-      {[this](const std::string& text, platform::TColor colour) {
-         msgtext->SetFontColor(colour);
-         msgtext->SetCaption(text);
-       },
-       [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
-       [this] { replyTimer_.SetEnabled(true); }, [this] { return CellUnderPointer(); },
-       [this](const std::string& news) { msgtext->SetAccessibleDescription(news); }});
+  AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
+                           msgtext->SetFontColor(colour);
+                           msgtext->SetCaption(text);
+                         },
+                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
+                         [this] { replyTimer_.SetEnabled(true); },
+                         [this] { return CellUnderPointer(); },
+                         [this](const std::string& news) { msgtext->Tell(news); }});
   StartGame();
 }
 

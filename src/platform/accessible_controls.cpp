@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "platform/internal/self_describing.h"
@@ -47,10 +48,49 @@ class PictureInterface final : public QAccessibleWidget {
   std::function<void()> click_;
 };
 
-// The label's whole text as one run: no selection, no caret.
+class NewsInterface final : public QAccessibleInterface {
+ public:
+  explicit NewsInterface(const LabelNews& news) : news_(news) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return news_.Label().window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&news_.Label());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? news_.Text() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return NativeRect(news_.Label()); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !news_.Label().isVisible();
+    return state;
+  }
+
+ private:
+  const LabelNews& news_;
+};
+
+// The label's whole text as one run: no selection, no caret; its news beneath it.
 class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit LabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  LabelInterface(QLabel* label, const LabelNews& news)
+      : QAccessibleWidget(label, QAccessible::StaticText), news_(news) {}
+
+  int childCount() const override { return news_.Interface() ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? news_.Interface() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == news_.Interface() ? 0 : -1;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label().text();
@@ -87,6 +127,8 @@ class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInt
 
  private:
   const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
+
+  const LabelNews& news_;
 };
 
 }  // namespace
@@ -96,8 +138,31 @@ QAccessibleInterface* NewPictureInterface(QWidget* picture, std::function<bool()
   return new PictureInterface(picture, std::move(clickable), std::move(click));
 }
 
-QAccessibleInterface* NewLabelInterface(QLabel* label) {
-  return new LabelInterface(label);
+QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news) {
+  return new LabelInterface(label, news);
+}
+
+LabelNews::~LabelNews() {
+  if (interface_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interface_));
+}
+
+// Shown again with each news, so that the same news twice is told twice.
+void LabelNews::Tell(const QString& news) {
+  text_ = news;
+  const bool first = interface_ == nullptr;
+  if (first) {
+    interface_ = new NewsInterface(*this);
+    QAccessible::registerAccessibleInterface(interface_);
+  }
+  if (!QAccessible::isActive()) return;
+  if (first) {
+    QAccessibleEvent created(interface_, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+  }
+  QAccessibleEvent named(interface_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(interface_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 void TellLabelText(QLabel* label, const QString& before) {

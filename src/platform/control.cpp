@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/control.h"
 
-#include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
@@ -62,7 +61,7 @@ void detail::WidgetAccess::Attach(TControl& control, QWidget* widget) {
   control.ApplyBounds();
   ApplyCursor(*attached, control.cursor_);
   control.ApplyHint();
-  control.ApplyAccessibleTexts();
+  control.ApplyAccessibleName();
   attached->show();
 }
 
@@ -128,28 +127,13 @@ void TControl::ApplyHint() {
 
 void TControl::SetAccessibleName(const std::string& name) {
   accessibleName_ = name;
-  ApplyAccessibleTexts();
+  ApplyAccessibleName();
 }
 
-// Qt tells a description that changed; one set again unchanged is told here.
-void TControl::SetAccessibleDescription(const std::string& description) {
-  const bool unchanged = description == accessibleDescription_;
-  accessibleDescription_ = description;
-  ApplyAccessibleTexts();
+void TControl::ApplyAccessibleName() {
   QWidget* widget = widget_->widget;
-  if (unchanged && widget && QAccessible::isActive()) {
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
-}
-
-void TControl::ApplyAccessibleTexts() {
-  QWidget* widget = widget_->widget;
-  if (widget == nullptr) return;
   const QString name = QString::fromStdString(accessibleName_);
-  const QString description = QString::fromStdString(accessibleDescription_);
-  if (widget->accessibleName() != name) widget->setAccessibleName(name);
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+  if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 }  // namespace platform

@@ -39,11 +39,8 @@ class TControl {
   void SetHint(const std::string& hint);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool showHint);
-  // What a screen reader calls the control, and what it says of it besides; nothing on the
-  // screen shows either. Each description set is told, also one that did not change, so that
-  // a control can tell the same news twice.
+  // What a screen reader calls the control; nothing on the screen shows it.
   void SetAccessibleName(const std::string& name);
-  void SetAccessibleDescription(const std::string& description);
 
   TForm& Owner() const { return owner_; }
 
@@ -75,7 +72,7 @@ class TControl {
   virtual void FormFontChanged(const TFont&) {}
   virtual void FormExposed(const TExposedArea&) {}
   void ApplyHint();
-  void ApplyAccessibleTexts();
+  void ApplyAccessibleName();
   void ApplyBounds();
   void Rescale();
 
@@ -89,7 +86,6 @@ class TControl {
   std::string hint_;
   bool showHint_ = false;
   std::string accessibleName_;
-  std::string accessibleDescription_;
 };
 
 }  // namespace platform

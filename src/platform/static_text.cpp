@@ -18,10 +18,14 @@ namespace {
 // Offers its text to screen readers, which Qt's interface of a label does not.
 class TextLabel final : public QLabel, public detail::SelfDescribing {
  public:
-  using QLabel::QLabel;
+  explicit TextLabel(QWidget* parent) : QLabel(parent), news_(*this) {}
   QAccessibleInterface* NewAccessibleInterface() override {
-    return detail::NewLabelInterface(this);
+    return detail::NewLabelInterface(this, news_);
   }
+  detail::LabelNews& News() { return news_; }
+
+ private:
+  detail::LabelNews news_;
 };
 
 QLabel& LabelOf(const TControl& control) {
@@ -51,6 +55,10 @@ void TStaticText::SetCaption(const std::string& caption) {
   const QString before = label.text();
   label.setText(QString::fromStdString(caption_));
   detail::TellLabelText(&label, before);
+}
+
+void TStaticText::Tell(const std::string& news) {
+  static_cast<TextLabel&>(LabelOf(*this)).News().Tell(QString::fromStdString(news));
 }
 
 void TStaticText::SetFont(const TFont& font) {

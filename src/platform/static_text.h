@@ -19,6 +19,9 @@ class TStaticText : public TControl {
   // UTF-8, shown as plain text.
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
+  // Tells screen readers the news, UTF-8, as a notification of the line's own, which they speak
+  // wherever the focus is; nothing on the screen shows it. The same news again is told again.
+  void Tell(const std::string& news);
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
   void SetFontColor(TColor colour);

@@ -223,20 +223,28 @@ def case_mark(window):
     check(told == [cleared, marked[0]], f"told {told}, not {[cleared, marked[0]]}")
 
 
+def news_told(window):
+    """What was told as news since the events were last cleared: notifications that showed."""
+    return [e[2] for e in window.events
+            if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[4] == 1]
+
+
 def case_reply(window):
-    """Started as X against the computer, which opened: its reply in a new game is told."""
-    window.listen("object:property-change:accessible-description")
-    before = window.status_text()
+    """Started as X against the computer, which opened: its reply in a new game is told as news
+    beneath the status line, which keeps its text."""
+    window.listen("object:state-changed:showing")
     window.press("nieuw spel")
     window.await_status("^X  aan zet")
-    check(pump(5, lambda: any(e[1] == "label" for e in window.events)),
-          f"nothing told on the status line: {window.events}")
-    news = [e[3] for e in window.events if e[1] == "label"][-1]
-    match = re.match(r"^O zet op (laag . \(\w+\), rij ., kolom .)$", news)
-    check(match, f"the status line told {news!r}")
+    check(pump(5, lambda: news_told(window)), f"nothing told as news: {window.events}")
+    news = news_told(window)
+    check(len(news) == 1, f"told {news}, not the one reply")
+    match = re.match(r"^O zet op (laag . \(\w+\), rij ., kolom .)$", news[0])
+    check(match, f"told {news[0]!r}")
     marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ":")]
-    check(marked == [match.group(1) + ": O"], f"told {news!r}, the cell reads {marked}")
-    check(window.status_text() == before, f"the status line shows {window.status_text()!r}")
+    check(marked == [match.group(1) + ": O"], f"told {news[0]!r}, the cell reads {marked}")
+    check(window.status_text() == "X  aan zet", f"the status line shows {window.status_text()!r}")
+    notes = [n for n in descendants(window.status()) if n.getRoleName() == "notification"]
+    check([n.name for n in notes] == news, f"beneath the status line: {[n.name for n in notes]}")
 
 
 def case_analysis(window, analyser, moves):
@@ -325,7 +333,7 @@ def case_keys(window, xid):
 def case_game(window, xid):
     """As O against the computer, with the keys alone: the cursor to the lowest free cell, Enter,
     the reply told; until the game ends. Every mark is read from the bus."""
-    window.listen("focus:", "object:property-change:accessible-description")
+    window.listen("focus:", "object:state-changed:showing")
     at = show_cursor(window, xid)
     marks = 0
     while re.match(r"^O  aan zet", window.status_text()):
@@ -342,10 +350,9 @@ def case_game(window, xid):
         marks += 1
         check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
               "the computer did not reply")
-        if re.search(r"wint|Einde", window.status_text()) and \
-                not any(e[1] == "label" for e in window.events):
+        news = news_told(window)
+        if re.search(r"wint|Einde", window.status_text()) and not news:
             break
-        news = [e[3] for e in window.events if e[1] == "label"]
         check(news, f"the computer's reply was not told: {window.events}")
         told = re.match(r"^X zet op (.*)$", news[-1])
         check(told and window.cell(number_of(told.group(1) + ": X")).name.endswith(": X"),
