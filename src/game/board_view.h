@@ -46,6 +46,8 @@ inline bool AnnotationsShown;
 inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
+// The keyboard's cursor cell while the cursor is shown; 0 for none.
+inline CellIndex CursorFrame;
 }  // namespace view_state
 // The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
 // outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
@@ -91,5 +93,11 @@ void HideBestMoves();
 // Each repaints the cells whose frame changes.
 void FrameComputerMark(CellIndex cell);
 void UnframeComputerMark();
+// The keyboard's cursor: a black frame set in from the cell's edges, open at the top-left corner
+// where the analysis writes and at the bottom-right where the coach signs, so that it touches
+// nothing else drawn in a cell. Only its own pixels are drawn: the texts on the cells it passes
+// stay.
+void FrameCursor(CellIndex cell);
+void UnframeCursor();
 
 }  // namespace game
