@@ -44,7 +44,7 @@ constexpr int LessonGap = 3;
 // The cursor's frame: set in a pixel clear of the edges that the other frames take, and kept out
 // of the two corners that the analysis's texts and the coach's sign take on every layer.
 constexpr int CursorInset = 3;
-constexpr int CursorWidth = 2;
+constexpr int CursorWidth = 3;
 constexpr int AnnotationCornerWidth = 32;
 constexpr int AnnotationCornerHeight = 16;
 constexpr TColor CursorColour = platform::clBlack;
