@@ -104,4 +104,46 @@ TEST_F(KeyboardWindowTest, SpaceAndEnterOnAFocusedPictureDoWhatItsClickDoes) {
   EXPECT_EQ(opened, std::vector<std::string>{game::MakerWebsite});
 }
 
+TEST_F(KeyboardWindowTest, TheCommandsHaveTheirKeysAsGnomeAndKdeGamesHaveThem) {
+  PlayCells({14, 1, 3});
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(engine::MoveCount, 2);
+  Key(Qt::Key_Z);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(engine::MoveCount, 2) << "Z alone or with Alt";
+  // Ctrl+H types Backspace's character; it analyses and takes nothing back.
+  QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, "\b");
+  QApplication::sendEvent(WidgetOf(*Form1), &ctrlH);
+  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_EQ(engine::MoveCount, 2);
+  PlayCell(5);
+  EXPECT_FALSE(game::AnnotationsShown);
+  Key(Qt::Key_H);
+  EXPECT_TRUE(game::AnnotationsShown);
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(StatusText(), "O  aan zet");
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Form1->Visible()) << "closed as by the close box";
+  EXPECT_TRUE(platform::Application->Terminated());
+}
+
+TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnds) {
+  PlayCells({14, 1});
+  Key(Qt::Key_Right);  // the cursor shows on 14
+  AnalyseWhile([] {
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Return, Qt::Key_Space,
+                              Qt::Key_H, Qt::Key_F1, Qt::Key_F10, Qt::Key_Menu})
+      Key(key);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game::cursor_state::CursorCell, 14);
+    EXPECT_EQ(engine::MoveCount, 2);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(game::cursor_state::CursorCell, 14);
+  EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
+}
+
 }  // namespace
