@@ -11,6 +11,7 @@
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "game/cell_names.h"
 #include "game/grade.h"
 #include "game/players.h"
@@ -309,6 +310,11 @@ void PlaceMark() {
   PlaceMarkOn(static_cast<engine::CellIndex>(HoverCell));
 }
 
+void PlaceMarkAtCursor() {
+  const engine::CellIndex cell = cursor_state::CursorCell;
+  if (Board[cell] == engine::Empty) PlaceMarkOn(cell);
+}
+
 void TakeBack() {
   HideWinningLine();
   ClearAnnotations();
@@ -368,6 +374,7 @@ constexpr Dispatch DispatchTable[] = {
     /* Analyse   */ {operation::Analyse, {false, false, true, false, false}},
     /* NewGame   */ {operation::NewGame, {false, false, true, true, false}},
     /* TakeBack  */ {operation::TakeBack, {false, false, true, true, false}},
+    /* PlaceMarkAtCursor */ {operation::PlaceMarkAtCursor, {false, false, true, false, false}},
 };
 
 }  // namespace

@@ -359,7 +359,8 @@ def case_game(window, xid):
               f"told {news[-1]!r}")
     check(re.search(r"wint|Einde spel", window.status_text()),
           f"the game stopped at {window.status_text()!r}")
-    check(marks >= 4, f"the game ended after {marks} marks of O's")
+    # No line is complete before its third mark.
+    check(marks >= 3, f"the game ended after {marks} marks of O's")
     print(f"game: {marks} marks of O's, then {window.status_text()!r}")
 
 
