@@ -151,6 +151,10 @@ void TForm1::FormCreate() {
   HoverCell = 0;
   PaintBox1->SetCursor(platform::crArrow);
   ResetCursor();
+  // The cursor, while it shows, is where a screen reader's focus is on the board.
+  AttachCursorSink([this](engine::CellIndex cell, bool shown) {
+    PaintBox1->SetFocusedPart(shown ? cell - 1 : -1);
+  });
   AttachBoardCanvas(&PaintBox1->Canvas);
   AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
                            msgtext->SetFontColor(colour);
