@@ -50,3 +50,11 @@ arguments=("$analyser" "${moves[@]}")
 [[ $check == keys || $check == game ]] && arguments=("$window")
 /usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
   { cat "$scratch/err" >&2; exit 1; }
+
+# The interfaces go with the window while the bus still holds them: the game ends as ever.
+xdotool windowclose "$window"
+await_game_end "its window was destroyed"
+if [ "$status" -ne 0 ] || grep -q "Sanitizer" "$scratch/err"; then
+  cat "$scratch/err" >&2
+  fail "the game ended with status $status"
+fi
