@@ -259,8 +259,11 @@ bool EndsGame(engine::Player player) {
   const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return false;
-  ShowGameOver((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-               (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd());
+  const std::string text = (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
+                           (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd();
+  ShowGameOver(text);
+  // The end is news wherever a screen reader's focus is, as the status line is not.
+  if (Sinks.Tell) Sinks.Tell(text);
   return true;
 }
 

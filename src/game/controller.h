@@ -68,8 +68,8 @@ struct ControllerSinks {
   // The cell under the pointer where it rests on the board, 0 between the cells; nothing while
   // the pointer is off the board or something covers the board there.
   std::function<std::optional<engine::CellIndex>()> PointerCell;
-  // Tells a screen reader what happened where it would not look: the computer's reply. Nothing
-  // on the screen changes.
+  // Tells a screen reader what happened where it would not look: the computer's reply and the
+  // end of a game played. Nothing on the screen changes.
   std::function<void(const std::string& news)> Tell;
 };
 void AttachControllerSinks(ControllerSinks sinks);

@@ -350,13 +350,18 @@ def case_game(window, xid):
         marks += 1
         check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
               "the computer did not reply")
+        # The news went out before the status line changed; it may still wait to be read.
+        pump(3, lambda: news_told(window))
         news = news_told(window)
-        if re.search(r"wint|Einde", window.status_text()) and not news:
-            break
-        check(news, f"the computer's reply was not told: {window.events}")
-        told = re.match(r"^X zet op (.*)$", news[-1])
-        check(told and window.cell(number_of(told.group(1) + ": X")).name.endswith(": X"),
-              f"told {news[-1]!r}")
+        replies = [n for n in news if n.startswith("X zet op ")]
+        ended = re.search(r"wint|Einde spel", window.status_text())
+        if ended:
+            check(news and news[-1] == window.status_text(), f"the end was told as {news}")
+            if not replies:
+                break
+        check(len(replies) == 1, f"the computer's reply was told as {news}: {window.events}")
+        place = replies[0][len("X zet op "):]
+        check(window.cell(number_of(place + ": X")).name == place + ": X", f"told {replies[0]!r}")
     check(re.search(r"wint|Einde spel", window.status_text()),
           f"the game stopped at {window.status_text()!r}")
     # No line is complete before its third mark.

@@ -66,7 +66,8 @@ class ControllerTest : public ::testing::Test {
                            [this] {
                              ++pointerReads;
                              return pointerCell;
-                           }});
+                           },
+                           [this](const std::string& news) { told.push_back(news); }});
   }
 
   // A user's move: the mouse enters the cell, then presses.
@@ -90,6 +91,7 @@ class ControllerTest : public ::testing::Test {
 
   platform::TCanvas canvas{0, 0};
   std::vector<Status> statuses;
+  std::vector<std::string> told;  // to a screen reader alone
   std::vector<TCursor> cursors;
   int replyTimerStarts = 0;
   // Where the pointer rests, as the window would read it for the controller.
@@ -315,6 +317,17 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 2) << "no reply is pending";
   EXPECT_EQ(replyTimerStarts, 1);
+}
+
+// A screen reader hears where the computer replied and how the game ended, whatever it reads; the
+// person's own marks are theirs to know.
+TEST_F(ComputerTest, TellsItsReplyAndTheEndOfTheGame) {
+  Start(2, {1, 14, 2, 13});
+  Play({5});
+  EXPECT_TRUE(told.empty());
+  ReplyDue();
+  EXPECT_EQ(told, (std::vector<std::string>{"X zet op laag 2 (middel), rij 2, kolom 3",
+                                            "X (computer) wint. "}));
 }
 
 TEST_F(ComputerTest, WhileTheReplyIsPendingEveryCommandAndTheMouseDoNothing) {
