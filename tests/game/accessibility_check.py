@@ -176,6 +176,9 @@ def case_tree(window):
     for name in BUTTONS:
         button = window.button(name)
         check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f"{name!r} is not focusable")
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check("Press" in names, f"{name!r} offers {names}, no Press")
     check(window.status_text() == "O  aan zet", f"the status line's text is "
           f"{window.status_text()!r}")
 
