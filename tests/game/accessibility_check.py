@@ -10,6 +10,8 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   reply     the computer's reply is told on the status line, naming the cell it took
   analysis  an analysis puts each free cell's value, as the analyser gives it, into its name
   buttons   each picture's press action does what its click does
+  drawn     the coach's sign and outlines, the computer's frame and the winning line are in the
+            cells' descriptions, each change told
   keys      the arrow keys move the focus from cell to cell, each move told as a focus event
   game      a whole game against the computer, played with keys and read from the bus
 
@@ -372,6 +374,49 @@ def case_game(window, xid):
     print(f"game: {marks} marks of O's, then {window.status_text()!r}")
 
 
+def value_rank(text):
+    """Higher is better for the mover: a win sooner, a loss later."""
+    kind, count = text[0], int(text[1:])
+    return 100 - count if kind == "W" else count - 100
+
+
+def descriptions(window):
+    return {number_of(c.name): c.description for c in window.cells()}
+
+
+def case_drawn(window, xid, analyser, moves):
+    """With the coach, against the computer that replied at once: what is drawn on the cells
+    besides the marks is in their descriptions, each change told on its cell. The computer's
+    frame; after a weaker mark of the person's, the sign, the lesson and the refutation; at the
+    end the winning line."""
+    framed = [n for n, d in descriptions(window).items() if d == "laatste zet van de computer"]
+    taken = [number_of(n) for n in window.cell_names() if n.endswith(": X")]
+    check(len(framed) == 1 and framed[0] in taken, f"framed {framed}, X on {taken}")
+    report = subprocess.run([analyser, *moves, str(framed[0])], check=True, capture_output=True,
+                            text=True).stdout
+    values = {int(c): v for c, v in re.findall(r"^(\d+): (\S+)$", report, re.MULTILINE)}
+    best = max(value_rank(v) for v in values.values())
+    better = sorted(c for c, v in values.items() if value_rank(v) == best)
+    weaker = min(c for c, v in values.items() if value_rank(v) < best)
+    window.listen("object:property-change:accessible-description")
+    at = show_cursor(window, xid)
+    window.events.clear()
+    keys(*steps_to(at, weaker), "Return")
+    check(pump(5, lambda: descriptions(window)[weaker].startswith("coach: ?")),
+          f"cell {weaker} after the weaker mark: {descriptions(window)[weaker]!r}")
+    check(sorted(n for n, d in descriptions(window).items() if "omlijnd: betere zet" in d) == better,
+          f"outlined as better: {descriptions(window)}, the analyser's best: {better}")
+    told = {number_of(e[2]) for e in window.events if e[1] == "table cell"}
+    check({weaker, *better} <= told, f"changes told on cells {sorted(told)}")
+    window.await_status("wint|aan zet")
+    check(pump(5, lambda: [n for n, d in descriptions(window).items()
+                           if "laatste zet van de computer" in d] not in ([], framed)),
+          f"the frame did not move with the reply: {descriptions(window)}")
+    if re.search("wint", window.status_text()):
+        line = [n for n, d in descriptions(window).items() if "winnende lijn" in d]
+        check(len(line) == 3, f"the winning line is told on cells {line}")
+
+
 def main():
     case, pid = sys.argv[1], int(sys.argv[2])
     window = Window(pid)
@@ -383,6 +428,7 @@ def main():
         "analysis": lambda: case_analysis(window, sys.argv[3], sys.argv[4:]),
         "buttons": lambda: case_buttons(window),
         "keys": lambda: case_keys(window, sys.argv[3]),
+        "drawn": lambda: case_drawn(window, sys.argv[3], sys.argv[4], sys.argv[5:]),
         "game": lambda: case_game(window, sys.argv[3]),
     }
     try:

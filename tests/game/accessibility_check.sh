@@ -10,6 +10,7 @@
 #   analysis       the position 14 1 3, held to the analyser's values
 #   buttons        the position 14 1
 #   keys, game     the empty board against the computer, the keyboard on the board
+#   drawn          with the coach against the computer, from O on 1 and 2 and X on 14
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
 # The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
@@ -38,6 +39,10 @@ case $case in
   analysis) moves=(14 1 3) ;;
   buttons) moves=(14 1) ;;
   keys | game) options=(--computer x) ;;
+  drawn)
+    options=(--coach --computer x)
+    moves=(1 14 2)
+    ;;
 esac
 
 start_x_server "$size" -noreset
@@ -48,6 +53,7 @@ find_window 30 || { cat "$scratch/err" >&2; exit 1; }
 # The keys' cases take the window, to give it the keyboard.
 arguments=("$analyser" "${moves[@]}")
 [[ $check == keys || $check == game ]] && arguments=("$window")
+[[ $check == drawn ]] && arguments=("$window" "$analyser" "${moves[@]}")
 /usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
   { cat "$scratch/err" >&2; exit 1; }
 
