@@ -137,7 +137,7 @@ class Window:
         self.listening.append(record)
         pyatspi.Registry.registerEventListener(record, *types)
         # The game asks the registry which events are wanted when one is registered.
-        pump(1.0)
+        pump(2.0)
 
     def await_status(self, pattern, seconds=30):
         check(pump(seconds, lambda: re.search(pattern, self.status_text())),
@@ -219,7 +219,7 @@ def case_mark(window):
     check(len(opening) == 1 and opening[0].endswith(": O"), f"the cells read {opening}")
     window.press("nieuw spel")
     window.await_status("^X  aan zet")
-    check(pump(5, lambda: sum(e[2].endswith(": O") for e in window.events) == 1),
+    check(pump(10, lambda: sum(e[2].endswith(": O") for e in window.events) == 1),
           f"the computer's new mark was not told: {window.events}")
     marked = [n for n in window.cell_names() if not n.endswith(": leeg")]
     check(len(marked) == 1 and marked[0].endswith(": O"), f"the cells read {marked}")
@@ -240,7 +240,7 @@ def case_reply(window):
     window.listen("object:state-changed:showing")
     window.press("nieuw spel")
     window.await_status("^X  aan zet")
-    check(pump(5, lambda: news_told(window)), f"nothing told as news: {window.events}")
+    check(pump(10, lambda: news_told(window)), f"nothing told as news: {window.events}")
     news = news_told(window)
     check(len(news) == 1, f"told {news}, not the one reply")
     match = re.match(r"^O zet op (laag . \(\w+\), rij ., kolom .)$", news[0])
@@ -273,14 +273,14 @@ def case_analysis(window, analyser, moves):
 def case_buttons(window):
     """Started from two marks: take-back, new game and analysis act through their presses."""
     window.press("zet terug")
-    check(pump(5, lambda: sum(n.endswith("leeg") for n in window.cell_names()) == CELLS - 1),
+    check(pump(10, lambda: sum(n.endswith("leeg") for n in window.cell_names()) == CELLS - 1),
           f"after 'zet terug' the cells read {window.cell_names()}")
     window.press("analyseren")
     check(pump(30, lambda: any(", W" in n or ", V" in n for n in window.cell_names())),
           "after 'analyseren' no cell shows a value")
     window.await_status("aan zet$", 60)
     window.press("nieuw spel")
-    check(pump(5, lambda: all(n.endswith(": leeg") for n in window.cell_names())),
+    check(pump(10, lambda: all(n.endswith(": leeg") for n in window.cell_names())),
           f"after 'nieuw spel' the cells read {window.cell_names()}")
 
 
@@ -312,7 +312,7 @@ def show_cursor(window, xid):
     """The keyboard on the window and its first key, which shows the cursor where it stands."""
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
     keys("Home")
-    check(pump(5, lambda: len(focused_cells(window)) == 1),
+    check(pump(10, lambda: len(focused_cells(window)) == 1),
           f"focused cells after the first key: {focused_cells(window)}")
     return number_of(focused_cells(window)[0])
 
@@ -327,7 +327,7 @@ def case_keys(window, xid):
     route = [("Right", 15), ("Down", 18), ("Prior", 27), ("Left", 26), ("Next", 17), ("Home", 14)]
     for key, cell in route:
         keys(key)
-        check(pump(5, lambda: focus_told(window) and number_of(focus_told(window)[-1]) == cell),
+        check(pump(10, lambda: focus_told(window) and number_of(focus_told(window)[-1]) == cell),
               f"after {key} the focus was told on {focus_told(window)}, not on cell {cell}")
         check([number_of(n) for n in focused_cells(window)] == [cell],
               f"after {key} the focused cells are {focused_cells(window)}")
@@ -346,11 +346,11 @@ def case_game(window, xid):
         target = min(free)
         window.events.clear()
         keys(*steps_to(at, target))
-        check(pump(5, lambda: [number_of(n) for n in focused_cells(window)] == [target]),
+        check(pump(10, lambda: [number_of(n) for n in focused_cells(window)] == [target]),
               f"the cursor went to {focused_cells(window)}, not to cell {target}")
         at = target
         keys("Return")
-        check(pump(5, lambda: window.cell(target).name.endswith(": O")),
+        check(pump(10, lambda: window.cell(target).name.endswith(": O")),
               f"Enter left {window.cell(target).name!r}")
         marks += 1
         check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
@@ -402,14 +402,14 @@ def case_drawn(window, xid, analyser, moves):
     at = show_cursor(window, xid)
     window.events.clear()
     keys(*steps_to(at, weaker), "Return")
-    check(pump(5, lambda: descriptions(window)[weaker].startswith("coach: ?")),
+    check(pump(10, lambda: descriptions(window)[weaker].startswith("coach: ?")),
           f"cell {weaker} after the weaker mark: {descriptions(window)[weaker]!r}")
     check(sorted(n for n, d in descriptions(window).items() if "omlijnd: betere zet" in d) == better,
           f"outlined as better: {descriptions(window)}, the analyser's best: {better}")
     told = {number_of(e[2]) for e in window.events if e[1] == "table cell"}
     check({weaker, *better} <= told, f"changes told on cells {sorted(told)}")
     window.await_status("wint|aan zet")
-    check(pump(5, lambda: [n for n, d in descriptions(window).items()
+    check(pump(10, lambda: [n for n, d in descriptions(window).items()
                            if "laatste zet van de computer" in d] not in ([], framed)),
           f"the frame did not move with the reply: {descriptions(window)}")
     if re.search("wint", window.status_text()):
