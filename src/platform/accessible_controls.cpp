@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
