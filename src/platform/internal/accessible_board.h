@@ -6,7 +6,7 @@
 // is told as the focus.
 
 #include <QTimer>
-#include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "platform/accessible_parts.h"
 
 class QAccessibleInterface;
+class QRect;
 class QWidget;
 
 namespace platform::detail {
