@@ -4,8 +4,8 @@
 # window manager, in a D-Bus session of its own whose accessibility bus the launcher starts when
 # the game asks for it, as a desktop's does; Qt then speaks on that bus without a screen reader
 # having asked for it first. Cases and what each starts the game with:
-#   tree, extents  the empty board; extents-scaled at 200 %, extents-shrunk on a screen the window
-#                  shrinks to fit
+#   tree, extents  the empty board; extents-scaled at 200 %, extents-fraction at 150 %,
+#                  extents-shrunk on a screen the window shrinks to fit
 #   mark, reply    as X against the computer, which opens the new game pressed for
 #   analysis       the position 14 1 3, held to the analyser's values
 #   buttons        the position 14 1
@@ -33,6 +33,10 @@ case $case in
   extents-scaled)
     size=2560x2048x24 check=extents
     export QT_SCALE_FACTOR=2
+    ;;
+  extents-fraction)
+    size=2048x1600x24 check=extents
+    export QT_SCALE_FACTOR=1.5
     ;;
   extents-shrunk) size=1280x720x24 check=extents ;;
   mark | reply) options=(--computer o) ;;
