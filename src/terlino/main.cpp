@@ -18,6 +18,7 @@
 #include "opponent/puzzles.h"
 #include "platform/application.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "terlino/game_options.h"
 #include "terlino/qt_options.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
        arguments.end()});
   if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
+  platform::SayWhenNoFonts(command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;
   std::optional<opponent::PuzzleSeries> puzzles;
   if (options.puzzle) puzzles = opponent::MakePuzzleSeries(options.seed);

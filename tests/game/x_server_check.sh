@@ -8,6 +8,8 @@
 #   server-dies-in-pause
 #                  the same while the computer's reply is pending, under a window manager, where
 #                  Xlib may notice first and Qt's and Xlib's lines came without the program's name;
+#   no-fonts       with no font for fontconfig to find, one line says that the texts show as
+#                  boxes, and the window opens and plays all the same;
 #   bad-scale      with a scale factor that makes no sense the window opens at 100 % all the
 #                  same, after one line that names the factor;
 #   off-screen     -geometry that places the window off the screen is overruled: the window
@@ -66,6 +68,21 @@ case $case in
     [ "$(said)" = "terlino: the connection to the X server broke" ] ||
       fail "not the one line of the lost server: $(cat -A "$scratch/err")"
     ;;
+  no-fonts)
+    printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+      "$scratch/font-cache" >"$scratch/fonts.conf"
+    FONTCONFIG_FILE=$scratch/fonts.conf "$game" 2>"$scratch/err" &
+    game_pid=$!
+    find_window 30
+    find_cell --screen 14
+    click_at "$cell_x" "$cell_y"
+    (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed without fonts"
+    xdotool windowclose "$window"
+    await_game_end "its window was destroyed"
+    [ "$status" -eq 0 ] || fail "status $status, not 0"
+    [ "$(said)" = "terlino: no fonts found: the marks and texts show as empty boxes" ] ||
+      fail "not the one line of the missing fonts: $(cat -A "$scratch/err")"
+    ;;
   bad-scale)
     for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1e9 \
       QT_SCALE_FACTOR=1e-300 QT_SCALE_FACTOR=-1 QT_SCREEN_SCALE_FACTORS=inf \
@@ -109,7 +126,7 @@ case $case in
     ;;
   *)
     echo "usage: x_server_check.sh GAME CELLS" \
-      "stderr-closed|server-dies|server-dies-in-pause|bad-scale|off-screen|absurd-dpi" >&2
+      "stderr-closed|server-dies|server-dies-in-pause|no-fonts|bad-scale|off-screen|absurd-dpi" >&2
     exit 2
     ;;
 esac
