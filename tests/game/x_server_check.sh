@@ -32,18 +32,23 @@ said() {
   grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
 }
 
+# A mark on the centre cell, as in window_system_close_check.sh, shows red, and a close through
+# the window system ends the game with status 0.
+mark_and_close() {
+  find_cell --screen 14
+  click_at "$cell_x" "$cell_y"
+  (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
+  xdotool windowclose "$window"
+  await_game_end "its window was destroyed"
+  [ "$status" -eq 0 ] || fail "status $status, not 0"
+}
+
 case $case in
   stderr-closed)
     "$game" 2>&- &
     game_pid=$!
     find_window 30
-    # The centre cell, as in window_system_close_check.sh; the mark is red.
-    find_cell --screen 14
-    click_at "$cell_x" "$cell_y"
-    (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
-    xdotool windowclose "$window"
-    await_game_end "its window was destroyed"
-    [ "$status" -eq 0 ] || { echo "status $status, not 0" >&2; exit 1; }
+    mark_and_close
     ;;
   server-dies | server-dies-in-pause)
     if [ "$case" = server-dies ]; then
@@ -74,12 +79,7 @@ case $case in
     FONTCONFIG_FILE=$scratch/fonts.conf "$game" 2>"$scratch/err" &
     game_pid=$!
     find_window 30
-    find_cell --screen 14
-    click_at "$cell_x" "$cell_y"
-    (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed without fonts"
-    xdotool windowclose "$window"
-    await_game_end "its window was destroyed"
-    [ "$status" -eq 0 ] || fail "status $status, not 0"
+    mark_and_close
     [ "$(said)" = "terlino: no fonts found: the marks and texts show as empty boxes" ] ||
       fail "not the one line of the missing fonts: $(cat -A "$scratch/err")"
     ;;
