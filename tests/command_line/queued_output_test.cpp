@@ -74,6 +74,19 @@ struct Pipe {
   }
 };
 
+// Queues texts 0 to count - 1 while nobody reads, then reads the pipe to its end while Finish
+// waits; returns what arrived, and in whole what Finish answered.
+std::string QueueThenRead(command_line::QueuedOutput& output, Pipe& pipe, int count, bool& whole) {
+  for (int i = 0; i < count; ++i)
+    output.Queue(Text(i));
+  std::string arrived;
+  std::thread reader([&] { arrived = ReadAll(pipe.read); });
+  whole = output.Finish(60s);
+  pipe.CloseWrite();
+  reader.join();
+  return arrived;
+}
+
 class QueuedOutputTest : public ::testing::Test {
  protected:
   // The lines said, once the output and its writer are done with the error pipe.
@@ -90,16 +103,10 @@ TEST_F(QueuedOutputTest, EveryTextArrivesInOrderOnceTheReaderReads) {
     Pipe pipe;
     if (nonBlocking) ::fcntl(pipe.write, F_SETFL, ::fcntl(pipe.write, F_GETFL) | O_NONBLOCK);
     command_line::QueuedOutput output("terlino", "reviews", pipe.write, errors.write);
-    // Far more than the pipe holds, while nobody reads.
-    constexpr int Count = 300;
-    for (int i = 0; i < Count; ++i)
-      output.Queue(Text(i));
-    std::string arrived;
-    std::thread reader([&] { arrived = ReadAll(pipe.read); });
-    EXPECT_TRUE(output.Finish(60s));
-    pipe.CloseWrite();
-    reader.join();
-    const std::vector<int> numbers = ArrivedTexts(arrived);
+    constexpr int Count = 300;  // far more than the pipe holds
+    bool whole = false;
+    const std::vector<int> numbers = ArrivedTexts(QueueThenRead(output, pipe, Count, whole));
+    EXPECT_TRUE(whole);
     ASSERT_EQ(numbers.size(), std::size_t{Count}) << "non-blocking: " << nonBlocking;
     for (int i = 0; i < Count; ++i)
       EXPECT_EQ(numbers[i], i);
@@ -137,15 +144,10 @@ TEST_F(QueuedOutputTest, TextsPastTheBoundAreDroppedWholeAndSaidOnce) {
   ::fcntl(out.write, F_SETPIPE_SZ, static_cast<int>(SmallPipe));
   command_line::QueuedOutput output("terlino", "reviews", out.write, errors.write, 10 * TextLength);
   constexpr int Count = 40;
-  for (int i = 0; i < Count; ++i)
-    output.Queue(Text(i));
-  std::string arrived;
-  std::thread reader([&] { arrived = ReadAll(out.read); });
-  EXPECT_FALSE(output.Finish(60s));
-  out.CloseWrite();
-  reader.join();
+  bool whole = true;
   // What fitted arrives, each text whole, in order, from the first on; the rest is gone.
-  const std::vector<int> numbers = ArrivedTexts(arrived);
+  const std::vector<int> numbers = ArrivedTexts(QueueThenRead(output, out, Count, whole));
+  EXPECT_FALSE(whole);
   EXPECT_LT(numbers.size(), std::size_t{Count});
   for (std::size_t i = 0; i < numbers.size(); ++i)
     EXPECT_EQ(numbers[i], static_cast<int>(i));
