@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/grade.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
 #include "platform/colours.h"
@@ -27,8 +28,15 @@ enum TGameState : std::uint8_t {
 };
 
 // The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
-// command is ignored like a command the state refuses.
-enum GameCommand : std::uint8_t { PlaceMark = 0, Analyse = 2, NewGame = 3, TakeBack = 4 };
+// command is ignored like a command the state refuses. PlaceMark plays the cell under the mouse,
+// PlaceMarkAtCursor the keyboard's cursor cell (cell_cursor.h), in the same states.
+enum GameCommand : std::uint8_t {
+  PlaceMark = 0,
+  Analyse = 2,
+  NewGame = 3,
+  TakeBack = 4,
+  PlaceMarkAtCursor = 5
+};
 
 // The pause between the person's mark and the computer's reply, so that one sees both.
 inline constexpr int ReplyDelay = 500;  // milliseconds
@@ -43,6 +51,9 @@ enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 namespace controller_state {
 inline TGameState GameState = Resetting;
 inline HoverValue HoverCell = 0;
+// The controller as the program starts with it, its private state included: no game set up, no
+// sinks, nothing graded.
+void Reset();
 }  // namespace controller_state
 using controller_state::GameState;
 using controller_state::HoverCell;
@@ -81,6 +92,10 @@ void SetUpGame(GameSetup setup);
 // status line. A position that ends on a completed line opens as a finished game with the line
 // highlighted; when the computer is to move, it moves at once.
 void StartGame();
+
+// The coach's grade the board shows, cell 0 for none. The controller alone builds and changes it;
+// the board view is handed only what to draw of it.
+const Grade& ShownGrade();
 
 // Whether the game still stands at the finished position it started from, or that the computer's
 // start-up move reached: the window then shows the line again after every paint.

@@ -13,6 +13,8 @@
 #include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/flag_set.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 
 namespace platform {
 
@@ -22,6 +24,7 @@ struct TExposedArea;
 
 namespace detail {
 class FormView;
+class WindowPlacement;
 struct WidgetAccess;
 }  // namespace detail
 
@@ -58,14 +61,17 @@ class TForm {
   // whenever it is set again.
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
-  // With KeyPreview on, OnKeyPress sees every typed character before the control that has
-  // the focus; without it, only the characters that reach the form itself.
+  // With KeyPreview on, OnKeyDown and OnKeyPress see every key before the control that has the
+  // focus; without it, only the keys that reach the form itself.
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
   // The window icon in one or more sizes, of which the window system shows the one that suits
   // its panel and scale; with transparent, the pixels in the colour of each bitmap's
   // bottom-left pixel are left out.
   void SetIcon(std::span<const TBitmap> renditions, bool transparent = false);
+
+  // The control that has the keyboard's focus within the form, or none.
+  TControl* ActiveControl() const;
 
   void Show();
   void Hide();
@@ -76,6 +82,10 @@ class TForm {
   bool Visible() const;
 
   std::function<void()> OnCreate;
+  // Every key pressed, by its virtual key with the shift state, before OnKeyPress and, with
+  // KeyPreview on, before the control that has the focus; every auto-repeat too. Setting the key
+  // to 0 swallows it: no character follows and the control sees nothing.
+  std::function<void(TKeyCode& key, TShiftState shift)> OnKeyDown;
   // The typed character: Backspace is 8 (with Shift too), Ctrl+Backspace 127, Enter 13,
   // Escape 27; keys that type no character (arrows, shift, function keys, Delete, anything
   // held with Alt) do not call it, and every auto-repeat does. Setting the character to 0
@@ -88,20 +98,16 @@ class TForm {
   friend class TControl;
   friend class TApplication;
   friend class detail::FormView;
+  friend class detail::WindowPlacement;
   friend struct detail::WidgetAccess;
 
   void Created();
   void ApplyFrame();
   void ExposeControls(const TExposedArea& area);
-  // Shrinks and moves the shown window when it does not fit its screen's free area (or lets it
-  // grow back towards its full size on a roomier screen), then has the controls follow the
-  // zoom and the screen's pixel ratio.
-  void FitToScreen();
-  // The same before the window manager has framed the window, with a frame such as common window
-  // managers draw, so that a window too large for its screen never shows at its full size first.
-  void FitBeforeFramed();
   void SetZoom(double zoom);
   void RescaleControls();
+  // Chains the tab stops in their order.
+  void ApplyTabOrder();
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A picture on the form: shows its bitmap at the top-left corner, one bitmap pixel to one
-// screen pixel, and repaints whenever the bitmap changes.
+// A picture on the form: shows its bitmap from the control's top-left corner, each bitmap pixel
+// on the block of device pixels that the form's canvases give a design pixel, so that its lines
+// are as wide as theirs at any scale or zoom; repaints whenever the bitmap changes.
 
 #include <functional>
 
@@ -30,8 +31,8 @@ class TImage : public TControl {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
-  // A press and release of the left button on the picture; the second click of a double
-  // click does not count.
+  // A press and release of the left button on the picture, or Space or Enter while it has the
+  // focus; the second click of a double click does not count.
   std::function<void()> OnClick;
 
  private:
@@ -42,6 +43,7 @@ class TImage : public TControl {
   void Resized() override;
   void ScaleChanged() override;
   void BoundsApplied() override;
+  void FocusChanged() override;
 
   TBitmap bitmap_;
   bool autoSize_ = false;

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "platform/canvas.h"
-#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -48,11 +49,14 @@ struct Trace {
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLine = {};
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    view_state::BoardWithdrawn = false;
+    Attach();
+    GameState = AwaitingMove;
+  }
+  void TearDown() override { ResetModules(); }
+
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
+  void Attach() {
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, TColor colour) {
                              statuses.push_back({text, colour});
@@ -63,10 +67,7 @@ class ControllerTest : public ::testing::Test {
                              ++pointerReads;
                              return pointerCell;
                            }});
-    GameState = AwaitingMove;
-    HoverCell = 0;
   }
-  void TearDown() override { DetachGame(); }
 
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {
@@ -96,12 +97,13 @@ class ControllerTest : public ::testing::Test {
   int pointerReads = 0;
 };
 
-// Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5; analysis texts shown.
+// Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5, the keyboard's cursor on
+// the free cell 6; analysis texts shown.
 // Every command changes something here, so an unchanged trace means the command was ignored.
 TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   const struct {
     TGameState state;
-    bool placeMark, analyse, newGame, takeBack;
+    bool placeMark, analyse, newGame, takeBack;  // the cursor's mark as the mouse's
   } table[] = {
       {Resetting, false, false, false, false},     {Analysing, false, false, false, false},
       {AwaitingMove, true, true, true, true},      {GameOver, false, false, true, true},
@@ -111,14 +113,16 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     const struct {
       GameCommand command;
       bool accepted;
-    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},  {Analyse, row.analyse},
-                    {NewGame, row.newGame},     {TakeBack, row.takeBack}, {GameCommand{5}, false},
-                    {GameCommand{255}, false}};
+    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},
+                    {Analyse, row.analyse},     {NewGame, row.newGame},
+                    {TakeBack, row.takeBack},   {PlaceMarkAtCursor, row.placeMark},
+                    {GameCommand{6}, false},    {GameCommand{255}, false}};
     for (const auto& c : commands) {
       engine::ResetBoard();
       GameState = AwaitingMove;
       Play({1, 10, 2, 11});
       TrackHover(5);
+      cursor_state::CursorCell = 6;
       view_state::AnnotationsShown = true;
       GameState = row.state;
       const Trace before = Now();
@@ -277,8 +281,7 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
 class ComputerTest : public ControllerTest {
  protected:
   void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
-    engine::ResetBoard();
-    GameState = Resetting;
+    Attach();
     SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
     StartGame();
   }
