@@ -15,15 +15,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 readonly start=(26 16 23 12 8 15 6 9 1 3 22 17 10 4 27 24 18 2 13 19 21 20 7 5)
 readonly winning=11 games=70
-# The reader is ended however the check ends, stopped or not.
+# The reader is ended however the check ends.
 reader=
-trap '[ -z "$reader" ] || kill -KILL "$reader" 2>/dev/null || true; x_session_end' EXIT
+trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null || true; x_session_end' EXIT
 
-mkfifo "$scratch/output"
+mkfifo "$scratch/output" "$scratch/go"
 case $case in
   gone-reader) head -c 1 <"$scratch/output" >/dev/null & ;;
-  # It stops itself before it reads a byte, until it is continued.
-  stalled-reader) bash -c 'kill -STOP $$; exec cat' <"$scratch/output" >"$scratch/out" & ;;
+  # It reads nothing until something is written to $scratch/go. (A reader stopped by a signal
+  # would get a hangup where the check runs in a process group of its own, as under ctest.)
+  stalled-reader) { read -r _ <"$scratch/go" && exec cat; } <"$scratch/output" >"$scratch/out" & ;;
   *)
     echo "usage: review_output_check.sh GAME ANALYSER CELLS gone-reader|stalled-reader" >&2
     exit 2
@@ -84,7 +85,7 @@ case $case in
       play_game "$i"
       take_back "$i"
     done
-    kill -CONT "$reader"
+    echo >"$scratch/go"
     xdotool windowclose "$window"
     await_game_end "its window was destroyed"
     [ "$status" -eq 0 ] || fail "status $status, not 0: $(cat "$scratch/err")"
