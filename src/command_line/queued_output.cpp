@@ -146,8 +146,9 @@ bool QueuedOutput::Finish(std::chrono::milliseconds wait) {
   const bool whole = written && !s.failed && !s.dropped;
   lock.unlock();
   if (!written)
-    s.Tell(std::to_string(lost) + " of the " + s.texts +
-           " are lost: standard output did not take them within " + Duration(wait));
+    s.Tell(std::to_string(lost) + " of the " + s.texts + (lost == 1 ? " is" : " are") +
+           " lost: standard output did not take " + (lost == 1 ? "it" : "them") + " within " +
+           Duration(wait));
   if (s.writer.joinable()) {
     if (written)
       s.writer.join();

@@ -169,8 +169,8 @@ TEST_F(QueuedOutputTest, AtTheEndWhatAStoppedReaderLeftIsNamedAndNotWrittenLater
   std::smatch match;
   ASSERT_TRUE(std::regex_match(
       said, match,
-      std::regex("terlino: ([0-9]+) of the reviews are lost: standard output did not take them "
-                 "within 100 ms\n")))
+      std::regex("terlino: ([0-9]+) of the reviews (is|are) lost: standard output did not take "
+                 "(it|them) within 100 ms\n")))
       << said;
   const int lost = std::stoi(match[1]);
   EXPECT_GE(lost, 1);
