@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <regex>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,13 +166,13 @@ TEST_F(QueuedOutputTest, AtTheEndWhatAStoppedReaderLeftIsNamedAndNotWrittenLater
     EXPECT_FALSE(output.Finish(100ms));
   }
   const std::string said = Said();
-  std::smatch match;
-  ASSERT_TRUE(std::regex_match(
-      said, match,
-      std::regex("terlino: ([0-9]+) of the reviews (is|are) lost: standard output did not take "
-                 "(it|them) within 100 ms\n")))
-      << said;
-  const int lost = std::stoi(match[1]);
+  const std::string head = "terlino: ";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  const int lost = std::atoi(said.c_str() + head.size());
+  const bool one = lost == 1;
+  EXPECT_EQ(said, head + std::to_string(lost) + " of the reviews " + (one ? "is" : "are") +
+                      " lost: standard output did not take " + (one ? "it" : "them") +
+                      " within 100 ms\n");
   EXPECT_GE(lost, 1);
   EXPECT_LE(lost, Count);
   // The reader that comes back gets the texts written before, and at most the one that was being
