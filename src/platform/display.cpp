@@ -164,9 +164,10 @@ void Answered() {
 }
 
 // Qt ends the process itself when the X server goes away: where its event reader notices, after
-// a line of its own, and where Xlib notices first (as it can while the board's cursor changes),
-// after that line and two more of Xlib's, none naming the program. Qt's line comes first either
-// way, so the game says it in its own line there and ends with the status Qt would give.
+// a line of its own, and where Xlib notices first (as it did under a window manager during the
+// computer's pause), after that line and two more of Xlib's, none naming the program. Qt's line
+// comes first either way, so the game says it in its own line there and ends with the status Qt
+// would give.
 constexpr char LostConnectionText[] = "The X11 connection broke";
 const char* RunningProgram = nullptr;
 QtMessageHandler PassedOn = nullptr;
