@@ -70,7 +70,7 @@ struct ControllerSinks {
   std::function<std::optional<engine::CellIndex>()> PointerCell;
   // Tells a screen reader what happened where it would not look: the computer's reply and the
   // end of a game played. Nothing on the screen changes.
-  std::function<void(const std::string& news)> Tell;
+  std::function<void(const std::string& news)> Tell = nullptr;
 };
 void AttachControllerSinks(ControllerSinks sinks);
 

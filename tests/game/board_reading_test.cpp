@@ -54,13 +54,16 @@ TEST(CellNames, FollowTheDrawing) {
       const auto other = static_cast<CellIndex>(b);
       const Place there = PlaceNamed(other);
       const platform::TRect o = CellRect(other);
-      if (there.layer == at.layer && there.column == at.column && there.row > at.row)
+      if (there.layer == at.layer && there.column == at.column && there.row > at.row) {
         EXPECT_GT(o.Top, r.Top) << CellName(other) << " is not below " << CellName(cell);
-      if (there.layer == at.layer && there.row == at.row && there.column > at.column)
+      }
+      if (there.layer == at.layer && there.row == at.row && there.column > at.column) {
         EXPECT_GT(o.Left, r.Left) << CellName(other) << " is not right of " << CellName(cell);
-      if (there.layer > at.layer)
+      }
+      if (there.layer > at.layer) {
         EXPECT_LT(o.Right - o.Left, r.Right - r.Left)
             << CellName(other) << " is not smaller than " << CellName(cell);
+      }
     }
   }
   EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::CellTotal));
