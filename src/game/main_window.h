@@ -64,6 +64,10 @@ class TForm1 : public platform::TForm {
   void analyseBtnClick();
   void Image2Click();
   void replyTimerTimer();
+  // The game menu at the point of the board, in its pixels; help and about in their dialogs.
+  void ShowGameMenu(platform::TPoint onBoard);
+  void ShowHelp();
+  void ShowAbout();
 
  private:
   void DescribeWindow();
@@ -73,6 +77,8 @@ class TForm1 : public platform::TForm {
   std::optional<engine::CellIndex> CellUnderPointer() const;
   bool BoardKey(platform::TKeyCode key);
   bool CommandKey(platform::TKeyCode key, platform::TShiftState shift);
+  bool WindowKey(platform::TKeyCode key, platform::TShiftState shift);
+  platform::TPoint MenuPlace() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
   // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
