@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
+#include "game/help_text.h"
 #include "game/main_window.h"
 #include "platform/internal/widgets.h"
 #include "window_driver.h"
@@ -144,6 +148,85 @@ TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnd
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(game::cursor_state::CursorCell, 14);
   EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
+}
+
+// Runs `inside` once the next popup or modal window is up, as a person then acts on it; returns
+// what it showed, or nothing when none came up.
+QWidget* WhileOpen(std::function<void()> open, std::function<void(QWidget*)> inside) {
+  QWidget* seen = nullptr;
+  QTimer::singleShot(0, [&] {
+    seen = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                             : QApplication::activeModalWidget();
+    if (seen) inside(seen);
+  });
+  open();
+  return seen;
+}
+
+void Escape(QWidget* window) {
+  QTest::keyClick(window, Qt::Key_Escape);
+}
+
+TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenTheMenu) {
+  const std::function<void()> openers[] = {
+      [] { Key(Qt::Key_F10); },
+      [] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+      [] { Key(Qt::Key_Menu); },
+      [] {
+        MoveOnBoard(300, 100);
+        PressOnBoard(300, 100, Qt::RightButton);
+      },
+  };
+  for (const auto& open : openers) {
+    QWidget* menu = WhileOpen(open, Escape);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->windowFlags() & Qt::Popup, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
+  }
+  // On a cell a right press places the mark, as specified.
+  EXPECT_EQ(WhileOpen([] { PlayCell(14, Qt::RightButton); }, Escape), nullptr);
+  EXPECT_EQ(engine::Board[14], 1);
+}
+
+TEST_F(KeyboardWindowTest, AMenuItemStartsAGameAgainstTheComputer) {
+  PlayCells({14, 1});
+  // Down to the second item, "you play O", and Enter: a new game, the computer playing X.
+  WhileOpen([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [](QWidget* menu) {
+              QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, Qt::Key_Return);
+            });
+  EXPECT_EQ(game::CurrentSetup().computer, 2);
+  EXPECT_EQ(engine::MoveCount, 0);
+  PlayCell(14);
+  EXPECT_EQ(StatusText(), "X (computer) denkt na");
+}
+
+TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
+  std::string caption;
+  QWidget* help = WhileOpen([] { Key(Qt::Key_F1); },
+                            [&caption](QWidget* dialog) {
+                              caption = dialog->windowTitle().toStdString();
+                              Escape(dialog);
+                            });
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(caption, game::HelpCaption);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Form1->ActiveControl(), Form1->PaintBox1) << "the focus back on the board";
+  // From the menu, the about, by its letter.
+  std::string about;
+  WhileOpen([] { Key(Qt::Key_F10); },
+            [&about](QWidget* menu) {
+              QTimer::singleShot(0, [&about] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (dialog == nullptr) return;
+                about = dialog->windowTitle().toStdString();
+                Escape(dialog);
+              });
+              QTest::keyClick(menu, Qt::Key_R);
+            });
+  EXPECT_EQ(about, game::AboutCaption);
 }
 
 }  // namespace

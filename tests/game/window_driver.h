@@ -60,11 +60,11 @@ inline QPoint CellCentre(int cell) {
 }
 
 // A user's move: the mouse goes to the cell, then presses.
-inline void PlayCell(int cell) {
+inline void PlayCell(int cell, Qt::MouseButton button = Qt::LeftButton) {
   const QPoint p = CellCentre(cell);
   MoveOnBoard(p.x() - 1, p.y());
   MoveOnBoard(p.x(), p.y());
-  PressOnBoard(p.x(), p.y());
+  PressOnBoard(p.x(), p.y(), button);
 }
 
 inline void PlayCells(const std::vector<int>& cells) {
