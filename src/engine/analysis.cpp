@@ -99,11 +99,11 @@ Search StartSearch(ReportOperation report) {
     cells[PlayerOfLevel(level)] |= CellBit(PlyStack[level].cell);
   const Player mover = PlayerOfLevel(root);
   WinningCells[root] = WinningCellsOf(cells[mover]);
-  if (root < PlyLimit) WinningCells[root + 1] = WinningCellsOf(cells[3 - mover]);
+  if (root < PlyLimit) WinningCells[root + 1] = WinningCellsOf(cells[Opponent(mover)]);
   RootPly = static_cast<std::uint8_t>(root);
   Running = true;
   // The search starts below the root, at the level of the game's last move.
-  return {MoveCount, root, cells[3 - mover], cells[mover], 0, report};
+  return {MoveCount, root, cells[Opponent(mover)], cells[mover], 0, report};
 }
 
 bool DescendPly(Search& s) {

@@ -62,6 +62,10 @@ constexpr Player PlayerOfLevel(int level) {
 inline Player PlayerToMove() {
   return PlayerOfLevel(MoveCount + 1);
 }
+// The other player: the one who moves after player.
+constexpr Player Opponent(Player player) {
+  return player == 1 ? 2 : 1;
+}
 
 // Builds the lines and, from them, the analysis's tables of the cells that complete a line.
 void BuildLineTable();

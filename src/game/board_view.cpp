@@ -83,6 +83,14 @@ void DrawConnectors() {
 
 }  // namespace
 
+void view_state::Reset() {
+  Canvas = nullptr;
+  WinningLine = {};
+  WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
+  FramedMark = CursorFrame = 0;
+  Coach = {};
+}
+
 void AttachBoardCanvas(platform::TCanvas* canvas) {
   Canvas = canvas;
 }
@@ -150,7 +158,7 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
 }
 
 void DrawGradeSign(CellIndex cell, const TRect& r) {
-  const int verdict = static_cast<int>(coach_state::Shown.verdict);
+  const int verdict = static_cast<int>(view_state::Coach.verdict);
   const SignPlace& place = SignPlaces[CellCoordinates(cell).z];
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = place.height;
@@ -176,10 +184,6 @@ void DrawDashedOutline(const TRect& r, TColor colour, int phase, int dash) {
     Canvas->FillRect({r.Left, y, r.Left + w, end});
     Canvas->FillRect({r.Right - w, y, r.Right, end});
   }
-}
-
-engine::Player OpponentOf(engine::Player player) {
-  return player == 1 ? 2 : 1;
 }
 
 // Along the cell's edges, clear of the mark and of the grade and values written at its top,
@@ -217,10 +221,27 @@ TColor FillOf(CellIndex cell) {
 }
 
 void RedrawCells(engine::CellMask cells) {
-  for (; cells != 0; cells &= cells - 1) {
+  for (cells &= engine::AllCells; cells != 0; cells &= cells - 1) {
     const CellIndex cell = engine::LowestCell(cells);
     DrawCell(cell, FillOf(cell));
   }
+}
+
+// The cells of one set of outlines whose look differs between two: all of both when the colour
+// changes.
+engine::CellMask ChangedOutlines(engine::CellMask before, TColor beforeColour,
+                                 engine::CellMask after, TColor afterColour) {
+  return beforeColour == afterColour ? before ^ after : before | after;
+}
+
+engine::CellMask ChangedCoachCells(const CoachMarks& before, const CoachMarks& after) {
+  engine::CellMask cells = ChangedOutlines(before.lessonCells, before.lessonColour,
+                                           after.lessonCells, after.lessonColour) |
+                           ChangedOutlines(before.refutationCells, before.refutationColour,
+                                           after.refutationCells, after.refutationColour);
+  if (before.signCell != after.signCell || before.verdict != after.verdict)
+    cells |= engine::CellBit(before.signCell) | engine::CellBit(after.signCell);
+  return cells;
 }
 
 }  // namespace
@@ -233,13 +254,13 @@ void DrawCell(CellIndex cell, TColor fill) {
   // During an analysis a repaint must not show the mark the search has put down for a moment.
   const engine::CellContent content = engine::GameContent(cell);
   if (content != engine::Empty) DrawMark(cell, r, content);
-  if (cell == coach_state::Shown.cell) DrawGradeSign(cell, r);
+  const CoachMarks& coach = view_state::Coach;
+  if (cell == coach.signCell) DrawGradeSign(cell, r);
   if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  const Grade& shown = coach_state::Shown;
-  if (shown.betterCells & engine::CellBit(cell))
-    DrawDashedOutline(r, PlayerColour(shown.mover), 0, LessonDash);
-  if (RefutationCells(shown) & engine::CellBit(cell))
-    DrawDashedOutline(r, PlayerColour(OpponentOf(shown.mover)), LessonDash, LessonGap);
+  if (coach.lessonCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
+  if (coach.refutationCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
   if (cell == view_state::CursorFrame) DrawCursorFrame(cell, r, CursorColour);
 }
 
@@ -274,36 +295,20 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   platform::Application->ProcessMessages();
 }
 
-void ShowGrade(const Grade& grade) {
-  assert(grade.cell != 0 && coach_state::Shown.cell == 0 && coach_state::Shown.betterCells == 0);
-  coach_state::Shown = grade;
-  RedrawCells(engine::CellBit(grade.cell) | grade.betterCells | RefutationCells(grade));
-}
-
-void HideGrade() {
-  const Grade shown = std::exchange(coach_state::Shown, Grade{});
-  if (shown.cell != 0) RedrawCells(engine::CellBit(shown.cell));
-  RedrawCells(shown.betterCells | RefutationCells(shown));
-}
-
-void HideBestMoves() {
-  Grade& shown = coach_state::Shown;
-  const engine::CellMask cells = shown.betterCells | RefutationCells(shown);
-  shown.betterCells = 0;
-  shown.reply = 0;
-  shown.replyLine = {};
+void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks& coach) {
+  engine::CellMask cells = changed | ChangedCoachCells(view_state::Coach, coach);
+  if (framedMark != view_state::FramedMark)
+    cells |= engine::CellBit(framedMark) | engine::CellBit(view_state::FramedMark);
+  view_state::FramedMark = framedMark;
+  view_state::Coach = coach;
   RedrawCells(cells);
 }
 
-void FrameComputerMark(CellIndex cell) {
-  UnframeComputerMark();
-  view_state::FramedMark = cell;
-  RedrawCells(engine::CellBit(cell));
-}
-
-void UnframeComputerMark() {
-  const CellIndex cell = std::exchange(view_state::FramedMark, 0);
-  if (cell != 0) RedrawCells(engine::CellBit(cell));
+void ShowNewBoard() {
+  WinningLineShown = AnnotationsShown = false;
+  view_state::FramedMark = 0;
+  view_state::Coach = {};
+  DrawAllCells();
 }
 
 void FrameCursor(CellIndex cell) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cube drawn on the paint box: three 3 x 3 layers receding to the upper right, bars with a
-// depth of 9 pixels, extruded marks, the highlighted winning line and the analysis texts; and
-// the way back from a point of the drawing to its cell.
+// depth of 9 pixels, extruded marks, the computer's framed mark, the highlighted winning line,
+// the coach's grade and the analysis texts; and the way back from a point of the drawing to its
+// cell.
 
 #include <cstdint>
 
+#include "engine/best_play.h"
 #include "engine/board.h"
-#include "game/grade.h"
+#include "engine/cell_bits.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
 
@@ -37,7 +39,22 @@ struct CellPosition {
   std::uint8_t x, y, z;
 };
 
-// The view's own state: the highlighted line and whether analysis texts are on the board.
+// What the coach puts on the cells, as the controller hands it over: a sign in one cell's
+// bottom-right corner, and cells outlined in long dashes (the lesson) and in short ones (the
+// refutation), which fill each other's gaps, each set in its colour.
+struct CoachMarks {
+  CellIndex signCell = 0;  // 0 for no sign
+  engine::Verdict verdict = engine::Verdict::Best;
+  engine::CellMask lessonCells = 0;
+  TColor lessonColour = 0;
+  engine::CellMask refutationCells = 0;
+  TColor refutationColour = 0;
+  friend constexpr bool operator==(const CoachMarks&, const CoachMarks&) = default;
+};
+
+// The view's own state: what the board shows besides the marks, as it was handed over, and
+// whether it still draws. The framed mark and the coach's marks belong to their cells, so every
+// repaint of a cell draws them again.
 namespace view_state {
 inline engine::LineRecord WinningLine;
 inline bool WinningLineShown;
@@ -46,15 +63,13 @@ inline bool AnnotationsShown;
 inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
+inline CoachMarks Coach;
 // The keyboard's cursor cell while the cursor is shown; 0 for none.
 inline CellIndex CursorFrame;
+// The view as the program starts with it: no canvas, and nothing shown on the board but marks.
+// Draws nothing.
+void Reset();
 }  // namespace view_state
-// The grade the board shows: its sign in the graded cell's bottom-right corner, the better cells
-// outlined, taken or free, and the refutation's cells outlined in the opponent's colour. Both
-// belong to their cells, so every repaint of a cell draws them again.
-namespace coach_state {
-inline Grade Shown;  // Shown.cell 0: no grade on the board
-}  // namespace coach_state
 using view_state::AnnotationsShown;
 using view_state::WinningLine;
 using view_state::WinningLineShown;
@@ -83,16 +98,12 @@ void PaintBoard();
 // drawn as quickly as the later ones; draws nothing.
 void PrepareMarks();
 
-// Precondition: no grade is shown; the board shows one at a time, and what replaces what is the
-// controller's to say. Draws the grade's sign and its better value as they are.
-void ShowGrade(const Grade& grade);
-// Each repaints the cells it leaves, and does nothing when nothing is shown: the whole grade, or
-// only the better cells and the refutation while the sign stays.
-void HideGrade();
-void HideBestMoves();
-// Each repaints the cells whose frame changes.
-void FrameComputerMark(CellIndex cell);
-void UnframeComputerMark();
+// One change of the board: the cells in changed, whose marks came or went, with the framed mark
+// and the coach's marks as given. Each cell whose look changes is drawn once, and no other.
+void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks& coach);
+// A new game's board: every cell drawn once as the position has it, with no line, frame, coach's
+// marks or analysis texts.
+void ShowNewBoard();
 // The keyboard's cursor: a black frame set in from the cell's edges, open at the top-left corner
 // where the analysis writes and at the bottom-right where the coach signs, so that it touches
 // nothing else drawn in a cell. Only its own pixels are drawn: the texts on the cells it passes

@@ -14,6 +14,7 @@
 #include "game/cell_cursor.h"
 #include "game/grade.h"
 #include "game/players.h"
+#include "notation/position.h"
 #include "notation/review.h"
 
 namespace game {
@@ -24,6 +25,10 @@ using engine::MoveCount;
 
 ControllerSinks Sinks;
 GameSetup Setup;
+// The coach's grade of the last graded mark, cell 0 for none, and the computer's mark that stands
+// framed: the board shows what they say, handed over at each change.
+Grade Shown;
+engine::CellIndex FramedMark = 0;
 // A weaker mark was taken back: the person looks for the better move without being shown it.
 bool TryingAgain = false;
 // Whether a person's mark was graded in this game, and ever: the window says the coach is on
@@ -70,19 +75,16 @@ std::string WinnerText(engine::Player winner) {
 
 // "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
 std::string RefutationText(const Grade& grade) {
-  const engine::Player opponent = grade.mover == 1 ? 2 : 1;
-  std::string text = RefutationSeparator + MarkAnd(opponent, WinsWithText);
+  std::string text = RefutationSeparator + MarkAnd(engine::Opponent(grade.mover), WinsWithText);
   text += std::to_string(grade.reply);
-  const engine::LineRecord& l = grade.replyLine;
-  if (l.first == 0) return text;
-  return text + LineText + std::to_string(l.first) + "-" + std::to_string(l.middle) + "-" +
-         std::to_string(l.last) + ")";
+  if (grade.replyLine.first == 0) return text;
+  return text + LineText + notation::LineText(grade.replyLine) + ")";
 }
 
 // What the coach adds to the status line: the better cells' value, said here once since the
 // board only outlines them, and why the mark lost; or that a weaker mark was taken back.
 std::string CoachText() {
-  const Grade& shown = coach_state::Shown;
+  const Grade& shown = Shown;
   if (shown.betterCells != 0)
     return LessonText + engine::AnnotationText(shown.betterValue) + LessonWhereText +
            (shown.reply != 0 ? RefutationText(shown) : "");
@@ -119,7 +121,7 @@ bool PuzzleSolved(engine::Player winner) {
 void TakeNextPuzzle() {
   const opponent::Puzzle puzzle = opponent::NextPuzzle(*Setup.puzzles);
   Setup.startMoves = puzzle.moves;
-  Setup.computer = puzzle.toMove == 1 ? 2 : 1;
+  Setup.computer = engine::Opponent(puzzle.toMove);
   Setup.level = opponent::StrongestLevel;
 }
 
@@ -168,35 +170,42 @@ Grade GradeMark(engine::CellIndex cell) {
   return grade;
 }
 
+// What the board shows of the grade: its sign on the graded cell, the better cells outlined in
+// the mover's colour and the refutation in the opponent's.
+CoachMarks MarksOf(const Grade& grade) {
+  if (grade.cell == 0) return {};
+  return {grade.cell,
+          grade.verdict,
+          grade.betterCells,
+          PlayerColour(grade.mover),
+          RefutationCells(grade),
+          PlayerColour(engine::Opponent(grade.mover))};
+}
+
+// The board after a change of the position, the grade or the frame: cells lists those whose
+// marks came or went.
+void ShowBoard(engine::CellMask cells) {
+  ShowChange(cells, FramedMark, MarksOf(Shown));
+}
+
 // How long the coach's grade stays on the board, all decided here. A graded mark's grade, with
 // the lesson of its better cells, stays until the next graded mark replaces it: through the
 // computer's reply, so that the person still sees what they could have played when their turn
 // comes. The analysis takes the better cells away, as it judges the position now on the board;
 // take-back and a new game the whole grade.
-void GradeAfterMark(const std::optional<Grade>& grade) {
-  if (!grade) return;
-  HideGrade();
-  ShowGrade(*grade);
-}
 void GradeAfterAnalysis() {
-  HideBestMoves();
-}
-void GradeAfterTakeBack() {
-  HideGrade();
-}
-void GradeAfterNewGame() {
-  HideGrade();
+  Shown.betterCells = 0;
+  Shown.reply = 0;
+  Shown.replyLine = {};
+  ShowBoard(0);
 }
 
 // The mark on the board: the computer's framed, so that one finds it, until the person's next
 // mark; then the grade, and the pointer counts as over no cell until it moves.
 void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade>& grade) {
-  if (byComputer)
-    FrameComputerMark(cell);
-  else
-    UnframeComputerMark();
-  DrawCell(cell, BoardBackground);
-  GradeAfterMark(grade);
+  FramedMark = byComputer ? cell : 0;
+  if (grade) Shown = *grade;
+  ShowBoard(engine::CellBit(cell));
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
 }
@@ -230,18 +239,27 @@ std::string ReviewAtEnd() {
   return GameSummary(review);
 }
 
+// Whether player has completed a line, which then stands highlighted.
+bool ShowCompletedLine(engine::Player player) {
+  engine::LineRecord line{};
+  if (!engine::FindCompletedLine(line, player)) return false;
+  ShowWinningLine(line);
+  return true;
+}
+
+void ShowGameOver(const std::string& text) {
+  GameState = GameOver;
+  SetStatusText(text, platform::clBlack);
+}
+
 // Whether the mark ended the game, on a completed line or a full cube; the status line then says
 // how.
 bool EndsGame(engine::Player player) {
-  engine::LineRecord line{};
-  const bool won = engine::FindCompletedLine(line, player);
+  const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return false;
-  if (won) ShowWinningLine(line);
-  GameState = GameOver;
-  SetStatusText((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-                    (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd(),
-                platform::clBlack);
+  ShowGameOver((won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
+               (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd());
   return true;
 }
 
@@ -300,15 +318,12 @@ void TakeBack() {
   ClearAnnotations();
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
-  UnframeComputerMark();
-  const Grade shown = coach_state::Shown;
-  GradeAfterTakeBack();
+  const Grade shown = std::exchange(Shown, Grade{});
+  FramedMark = 0;
   engine::CellMask takenBack = 0;
-  for (int i = 0; i < marks; ++i) {
-    const engine::CellIndex cell = engine::TakeBackMove();
-    takenBack |= engine::CellBit(cell);
-    DrawCell(cell, BoardBackground);
-  }
+  for (int i = 0; i < marks; ++i)
+    takenBack |= engine::CellBit(engine::TakeBackMove());
+  ShowBoard(takenBack);
   FirstPlayedLevel = std::min<int>(FirstPlayedLevel, MoveCount);
   TryingAgain = shown.cell != 0 && (takenBack & engine::CellBit(shown.cell)) &&
                 shown.verdict != engine::Verdict::Best;
@@ -320,19 +335,16 @@ void NewGame() {
   GameState = Resetting;
   TryingAgain = GradedThisGame = false;
   FirstPlayedLevel = 0;
-  UnframeComputerMark();
-  GradeAfterNewGame();
+  Shown = {};
+  FramedMark = 0;
   engine::ResetBoard();
   if (PuzzleGame()) {
     TakeNextPuzzle();
     PlayStartMoves();
   }
-  DrawAllCells();
+  ShowNewBoard();
   GameState = AwaitingMove;
-  if (ComputerToMove())
-    AwaitReply();
-  else
-    ShowTurnMessage();
+  NextTurn(false);
 }
 
 void Analyse() {
@@ -365,6 +377,18 @@ constexpr Dispatch DispatchTable[] = {
 
 }  // namespace
 
+void controller_state::Reset() {
+  GameState = Resetting;
+  HoverCell = 0;
+  Sinks = {};
+  Setup = {};
+  TryingAgain = GradedThisGame = SignsExplained = StartedFinished = false;
+  FirstPlayedLevel = 0;
+  Shown = {};
+  FramedMark = 0;
+  std::fill(std::begin(VerdictOfLevel), std::end(VerdictOfLevel), engine::Verdict{});
+}
+
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
 }
@@ -384,16 +408,16 @@ void SetComputerLevel(int level) {
 
 void StartGame() {
   StartedFinished = false;
+  Shown = {};
+  FramedMark = 0;
+  ShowBoard(0);
   TryingAgain = GradedThisGame = false;
   if (PuzzleGame()) TakeNextPuzzle();
   PlayStartMoves();
-  engine::LineRecord line{};
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
-  if (MoveCount > 0 && engine::FindCompletedLine(line, last)) {
-    ShowWinningLine(line);
-    GameState = GameOver;
+  if (MoveCount > 0 && ShowCompletedLine(last)) {
     StartedFinished = true;
-    SetStatusText(WinnerText(last), platform::clBlack);
+    ShowGameOver(WinnerText(last));
     return;
   }
   GameState = AwaitingMove;
@@ -402,6 +426,10 @@ void StartGame() {
   PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
   // A game that the computer's start-up move ends stands finished like a finished position.
   StartedFinished = GameState == GameOver && WinningLineShown;
+}
+
+const Grade& ShownGrade() {
+  return Shown;
 }
 
 bool StartLineStands() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/grade.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
 #include "platform/colours.h"
@@ -50,6 +51,9 @@ enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 namespace controller_state {
 inline TGameState GameState = Resetting;
 inline HoverValue HoverCell = 0;
+// The controller as the program starts with it, its private state included: no game set up, no
+// sinks, nothing graded.
+void Reset();
 }  // namespace controller_state
 using controller_state::GameState;
 using controller_state::HoverCell;
@@ -93,6 +97,10 @@ void SetComputerLevel(int level);
 // status line. A position that ends on a completed line opens as a finished game with the line
 // highlighted; when the computer is to move, it moves at once.
 void StartGame();
+
+// The coach's grade the board shows, cell 0 for none. The controller alone builds and changes it;
+// the board view is handed only what to draw of it.
+const Grade& ShownGrade();
 
 // Whether the game still stands at the finished position it started from, or that the computer's
 // start-up move reached: the window then shows the line again after every paint.

@@ -344,6 +344,10 @@ void TForm1::Image2Click() {
   platform::ShellOpen(MakerWebsite);
 }
 
+void window_state::Reset() {
+  CloseRequested = false;
+}
+
 void DrawButtonBevel(TImage* image) {
   platform::TBitmap& bitmap = image->Bitmap();
   bitmap.Canvas.Pen = {};

@@ -92,6 +92,8 @@ namespace window_state {
 inline TForm1* Form1 = nullptr;
 // A close asked for during an analysis: served once the analysis has run out.
 inline bool CloseRequested = false;
+// No close pending. Form1 is the application's to clear, when it destroys the window.
+void Reset();
 }  // namespace window_state
 using window_state::Form1;
 

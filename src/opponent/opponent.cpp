@@ -41,11 +41,6 @@ CellMask CellsCompletingLine(CellMask cells, engine::Player player) {
   return completing;
 }
 
-// The player who moves after the one to move.
-engine::Player Opponent() {
-  return engine::PlayerOfLevel(engine::MoveCount + 2);
-}
-
 int Below(RandomSource& random, int bound) {
   return std::uniform_int_distribution<int>(0, bound - 1)(random);
 }
@@ -81,7 +76,7 @@ CellIndex PerfectMove(RandomSource& random) {
   const CellMask best = engine::ValueMoves().bestCells;
   // Equal in value, a block reads as a fight to a person; a lost position played just anywhere
   // looks like giving up.
-  const CellMask blocking = CellsCompletingLine(best, Opponent());
+  const CellMask blocking = CellsCompletingLine(best, engine::Opponent(engine::PlayerToMove()));
   return RandomCellOf(blocking != 0 ? blocking : best, random);
 }
 
@@ -89,7 +84,7 @@ CellIndex ShortSightedMove(RandomSource& random) {
   const engine::Player mover = engine::PlayerToMove();
   const CellMask free = FreeCells();
   CellMask candidates = CellsCompletingLine(free, mover);
-  if (candidates == 0) candidates = CellsCompletingLine(free, Opponent());
+  if (candidates == 0) candidates = CellsCompletingLine(free, engine::Opponent(mover));
   if (candidates == 0) candidates = free;
   return RandomCellOf(candidates, random);
 }

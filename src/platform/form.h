@@ -24,6 +24,7 @@ struct TExposedArea;
 
 namespace detail {
 class FormView;
+class WindowPlacement;
 struct WidgetAccess;
 }  // namespace detail
 
@@ -97,18 +98,12 @@ class TForm {
   friend class TControl;
   friend class TApplication;
   friend class detail::FormView;
+  friend class detail::WindowPlacement;
   friend struct detail::WidgetAccess;
 
   void Created();
   void ApplyFrame();
   void ExposeControls(const TExposedArea& area);
-  // Shrinks and moves the shown window when it does not fit its screen's free area (or lets it
-  // grow back towards its full size on a roomier screen), then has the controls follow the
-  // zoom and the screen's pixel ratio.
-  void FitToScreen();
-  // The same before the window manager has framed the window, with a frame such as common window
-  // managers draw, so that a window too large for its screen never shows at its full size first.
-  void FitBeforeFramed();
   void SetZoom(double zoom);
   void RescaleControls();
   // Chains the tab stops in their order.

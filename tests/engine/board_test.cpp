@@ -153,6 +153,12 @@ TEST(FindCompletedLine, ReportsTheEarliestCompleteLineOfThePlayerAskedFor) {
   }
 }
 
+TEST(Opponent, IsThePlayerWhoMovesAfterTheGivenOne) {
+  for (int level = 1; level <= engine::PlyLimit; ++level)
+    EXPECT_EQ(engine::Opponent(engine::PlayerOfLevel(level)), engine::PlayerOfLevel(level + 1))
+        << "level " << level;
+}
+
 TEST(PlayMove, MarksTheCellForTheMoverAndRecordsItAtTheNextLevel) {
   engine::BuildLineTable();
   engine::ResetBoard();

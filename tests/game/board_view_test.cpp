@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "fresh_modules.h"
+#include "game/players.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/qt_values.h"
@@ -30,19 +32,35 @@ using platform::TRect;
 
 constexpr int BoardWidth = 721, BoardHeight = 713;
 
+// The coach's marks as the controller hands them over for a grade: the lesson in the mover's
+// colour, the refutation in the opponent's.
+game::CoachMarks Coach(int cell, engine::Verdict verdict, engine::CellMask lesson,
+                       engine::Player mover, engine::CellMask refutation = 0) {
+  return {static_cast<engine::CellIndex>(cell),
+          verdict,
+          lesson,
+          game::PlayerColour(mover),
+          refutation,
+          game::PlayerColour(engine::Opponent(mover))};
+}
+// Each shows the coach's marks given, on a board with no framed mark.
+void Show(const game::CoachMarks& coach) {
+  game::ShowChange(0, 0, coach);
+}
+void HideCoach() {
+  Show({});
+}
+
 // A board canvas of the paint box's size, attached to the view, on a fresh game.
 class BoardViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    game::view_state::WinningLine = {};
-    game::WinningLineShown = game::AnnotationsShown = false;
+    game::ResetModules();
     canvas = std::make_unique<TCanvas>(BoardWidth, BoardHeight, platform::clWhite);
     platform::SetChangeHook(*canvas, [this](const TRect&) { ++drawings; });
     game::AttachBoardCanvas(canvas.get());
   }
-  void TearDown() override { game::AttachBoardCanvas(nullptr); }
+  void TearDown() override { game::ResetModules(); }
 
   void Place(std::vector<int> cells) {
     for (int cell : cells)
@@ -315,7 +333,7 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     const std::vector<TColor> plain = Snapshot();
     const bool hinted = c.verdict != Verdict::Best;
     const engine::CellMask better = hinted ? engine::CellBit(2) | engine::CellBit(5) : 0;
-    game::ShowGrade({cell, c.verdict, better, 96, 1});
+    Show(Coach(cell, c.verdict, better, 1));
     const TRect r = CellRect(cell);
     int signPixels = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
@@ -332,19 +350,16 @@ TEST_F(BoardViewTest, CoachMarksLeaveTheMarkTheLineAndEveryOtherCellAlone) {
     EXPECT_EQ(CountColour(CellRect(2), BoardBackground) < CountColour(CellRect(3), BoardBackground),
               hinted)
         << "the better cells outlined after a weaker move alone";
-    game::HideGrade();
-    game::HideBestMoves();
+    HideCoach();
     game::HideWinningLine();
     game::DrawAllCells();
   }
-  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
-  game::HideGrade();
-  game::HideBestMoves();
+  Show(Coach(1, Verdict::Mistake, engine::CellBit(2), 1));
+  HideCoach();
   game::PaintBoard();
   const std::vector<TColor> plain = Snapshot();
-  game::ShowGrade({1, Verdict::Mistake, engine::CellBit(2), 96, 1});
-  game::HideGrade();
-  game::HideBestMoves();
+  Show(Coach(1, Verdict::Mistake, engine::CellBit(2), 1));
+  HideCoach();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
 }
 
@@ -367,9 +382,9 @@ TEST_F(BoardViewTest, SignsAndMarksShareNoPixelOnAnyLayerAtAnyScale) {
           const auto draw = [&](bool withMark, bool withSign) {
             engine::ResetBoard();
             if (withMark) Place(mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
-            if (withSign) game::coach_state::Shown = {cell, static_cast<engine::Verdict>(verdict)};
+            if (withSign) game::view_state::Coach = {cell, static_cast<engine::Verdict>(verdict)};
             game::DrawCell(cell, BoardBackground);
-            game::coach_state::Shown = {};
+            game::view_state::Coach = {};
             return platform::SurfaceOf(*canvas).copy(area);
           };
           const QImage ground = draw(false, false), markAlone = draw(true, false),
@@ -415,7 +430,7 @@ TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTe
       EXPECT_GT(inside, 0) << "an analysis text reaches inside the edges";
       game::ClearAnnotations();
     }
-    game::ShowGrade({27, Verdict::Mistake, engine::CellBit(cell), 96, 2});
+    Show(Coach(27, Verdict::Mistake, engine::CellBit(cell), 2));
     int outline = 0, top = 0, bottom = 0, left = 0, right = 0;
     for (const platform::TPoint p : ChangedSince(plain)) {
       if (Inside(p, CellRect(27))) continue;  // the grade's sign
@@ -432,7 +447,7 @@ TEST_F(BoardViewTest, TheLessonOutlinesTheBetterCellsApartFromMarksAndAnalysisTe
     }
     EXPECT_GT(outline, 0) << "cell " << c;
     EXPECT_TRUE(top > 0 && bottom > 0 && left > 0 && right > 0) << "all round cell " << c;
-    game::HideGrade();
+    HideCoach();
     EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace, cell " << c;
   }
 }
@@ -445,7 +460,9 @@ TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColou
   Place({1});
   game::DrawAllCells();
   const std::vector<TColor> plain = Snapshot();
-  game::ShowGrade({1, engine::Verdict::Mistake, engine::CellBit(14), 96, 1, 14, {4, 13, 22}});
+  const engine::CellMask refutation =
+      engine::CellBit(14) | engine::CellBit(4) | engine::CellBit(13) | engine::CellBit(22);
+  Show(Coach(1, engine::Verdict::Mistake, engine::CellBit(14), 1, refutation));
   const TRect sign = CellRect(1);
   for (const platform::TPoint p : ChangedSince(plain)) {
     bool edge = false;
@@ -462,10 +479,10 @@ TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColou
     EXPECT_GT(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clBlue), 0) << cell;
     EXPECT_EQ(CountColour(CellRect(static_cast<engine::CellIndex>(cell)), clRed), 0) << cell;
   }
-  game::HideBestMoves();
+  Show({1, engine::Verdict::Mistake});
   for (const platform::TPoint p : ChangedSince(plain))
     ASSERT_TRUE(Inside(p, sign)) << "left at " << p.X << "," << p.Y;
-  game::HideGrade();
+  HideCoach();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
 }
 
@@ -504,19 +521,18 @@ TEST_F(BoardViewTest, TheCursorFrameSharesNoPixelWithMarksSignsOrOtherFramesAtAn
           engine::ResetBoard();
           if (withShow && show.mark != 0)
             Place(show.mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
-          game::Grade grade{show.signed_ ? cell : engine::CellIndex{0}, show.verdict};
-          grade.betterCells = show.better ? engine::CellBit(cell) : 0;
-          grade.betterValue = 96;
-          grade.mover = 1;
-          grade.reply = show.refuted ? cell : 0;
-          game::coach_state::Shown = withShow ? grade : game::Grade{};
+          const game::CoachMarks coach{
+              show.signed_ ? cell : engine::CellIndex{0}, show.verdict,
+              show.better ? engine::CellBit(cell) : 0,    game::PlayerColour(1),
+              show.refuted ? engine::CellBit(cell) : 0,   game::PlayerColour(2)};
+          game::view_state::Coach = withShow ? coach : game::CoachMarks{};
           game::view_state::FramedMark = withShow && show.computerFrame ? cell : 0;
           // The fill is the ground the rest is drawn on.
           game::WinningLineShown = show.lit;
           game::WinningLine = {cell, cell, cell};
           game::view_state::CursorFrame = withCursor ? cell : 0;
           game::DrawCell(cell, show.lit ? game::WinHighlight : BoardBackground);
-          game::coach_state::Shown = {};
+          game::view_state::Coach = {};
           game::view_state::FramedMark = game::view_state::CursorFrame = 0;
           game::WinningLineShown = false;
           return platform::SurfaceOf(*canvas).copy(area);

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "detach_game.h"
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
@@ -31,10 +31,7 @@ struct Told {
 class CellCursorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLine = {};
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks(
         {[this](const std::string& text, platform::TColor) { statuses.push_back(text); }, nullptr,
@@ -43,7 +40,7 @@ class CellCursorTest : public ::testing::Test {
     GameState = AwaitingMove;
     HoverCell = 0;
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   // The cursor shown on the cell, as keys would bring it there.
   void ShowOn(engine::CellIndex cell) {

@@ -8,16 +8,17 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
-#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -27,21 +28,23 @@ using engine::Verdict;
 
 class CoachTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::BuildLineTable();
+  void SetUp() override { Attach(); }
+  void TearDown() override { ResetModules(); }
+
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
+  void Attach() {
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
-  void TearDown() override { DetachGame(); }
-
-  void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
-    engine::ResetBoard();
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    HoverCell = 0;
-    SetUpGame({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
+  void StartWith(GameSetup setup) {
+    Attach();
+    SetUpGame(std::move(setup));
     StartGame();
+  }
+  void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
+    StartWith({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
   }
   void Play(std::initializer_list<int> cells) {
     for (int cell : cells) {
@@ -82,8 +85,8 @@ class CoachTest : public ::testing::Test {
     return status.size() >= tail.size() && status.substr(status.size() - tail.size()) == tail;
   }
   void ExpectGrade(int cell, Verdict verdict) {
-    EXPECT_EQ(coach_state::Shown.cell, cell);
-    EXPECT_EQ(coach_state::Shown.verdict, verdict) << "cell " << cell;
+    EXPECT_EQ(ShownGrade().cell, cell);
+    EXPECT_EQ(ShownGrade().verdict, verdict) << "cell " << cell;
   }
 
   platform::TCanvas canvas{0, 0};
@@ -95,21 +98,21 @@ TEST_F(CoachTest, GradesEachMarkAndAfterAWeakerOneShowsTheBestForItsPlayer) {
   Start();
   Play({1});  // every opening but the centre loses
   ExpectGrade(1, Verdict::Mistake);
-  EXPECT_EQ(coach_state::Shown.betterCells, CellBit(14));
-  EXPECT_EQ(engine::AnnotationText(coach_state::Shown.betterValue), "W7");
-  EXPECT_EQ(coach_state::Shown.mover, 1);
+  EXPECT_EQ(ShownGrade().betterCells, CellBit(14));
+  EXPECT_EQ(engine::AnnotationText(ShownGrade().betterValue), "W7");
+  EXPECT_EQ(ShownGrade().mover, 1);
   Play({14});  // X's reply is graded in turn; O's grade and best move leave the board
   ExpectGrade(14, Verdict::Best);
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "nothing better to show after the best move";
+  EXPECT_EQ(ShownGrade().betterCells, 0u) << "nothing better to show after the best move";
   Play({3});  // loses at V6 where six cells hold out until V8
   ExpectGrade(3, Verdict::Slower);
-  EXPECT_EQ(engine::AnnotationText(coach_state::Shown.betterValue), "V8");
-  EXPECT_EQ(coach_state::Shown.betterCells,
+  EXPECT_EQ(engine::AnnotationText(ShownGrade().betterValue), "V8");
+  EXPECT_EQ(ShownGrade().betterCells,
             CellBit(2) | CellBit(4) | CellBit(5) | CellBit(10) | CellBit(11) | CellBit(13));
   Play({27});  // X leaves the block at 2 open
   ExpectGrade(27, Verdict::Mistake);
-  EXPECT_EQ(coach_state::Shown.betterCells, CellBit(2));
-  EXPECT_EQ(coach_state::Shown.mover, 2);
+  EXPECT_EQ(ShownGrade().betterCells, CellBit(2));
+  EXPECT_EQ(ShownGrade().mover, 2);
 }
 
 TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
@@ -117,41 +120,41 @@ TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
   Play({1});
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(coach_state::Shown.cell, 0) << "the grade goes with its mark";
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u);
+  EXPECT_EQ(ShownGrade().cell, 0) << "the grade goes with its mark";
+  EXPECT_EQ(ShownGrade().betterCells, 0u);
 
   Play({1});
   ExecuteCommand(Analyse);
   EXPECT_EQ(GameState, AwaitingMove);
   EXPECT_TRUE(view_state::AnnotationsShown);
   ExpectGrade(1, Verdict::Mistake);
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the analysis writes on the free cells alone";
+  EXPECT_EQ(ShownGrade().betterCells, 0u) << "the analysis writes on the free cells alone";
 
   ExecuteCommand(NewGame);
-  EXPECT_EQ(coach_state::Shown.cell, 0);
+  EXPECT_EQ(ShownGrade().cell, 0);
   EXPECT_EQ(engine::MoveCount, 0);
 }
 
 TEST_F(CoachTest, GradesNothingWithoutTheOption) {
   Start(0, false);
   Play({1, 14, 3});
-  EXPECT_EQ(coach_state::Shown.cell, 0);
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u);
+  EXPECT_EQ(ShownGrade().cell, 0);
+  EXPECT_EQ(ShownGrade().betterCells, 0u);
 }
 
 TEST_F(CoachTest, GradesThePersonAloneAndKeepsTheGradeThroughTheComputersReply) {
   Start(1);  // the computer opens as O at once
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(coach_state::Shown.cell, 0) << "the computer's marks are never graded";
+  EXPECT_EQ(ShownGrade().cell, 0) << "the computer's marks are never graded";
   const engine::CellIndex free = engine::Board[1] == engine::Empty ? 1 : 2;
   Play({free});
-  EXPECT_EQ(coach_state::Shown.cell, free);
+  EXPECT_EQ(ShownGrade().cell, free);
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 3);
-  EXPECT_EQ(coach_state::Shown.cell, free) << "stays until the person's next mark";
+  EXPECT_EQ(ShownGrade().cell, free) << "stays until the person's next mark";
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(coach_state::Shown.cell, 0);
+  EXPECT_EQ(ShownGrade().cell, 0);
 }
 
 // The lesson of a weaker mark against the straightforward search: its better cells and their value
@@ -167,8 +170,8 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   EXPECT_NE(status.find(lesson), std::string::npos) << status;
   ReplyDue();
   ASSERT_EQ(engine::MoveCount, 2);
-  EXPECT_EQ(coach_state::Shown.betterCells, corner.bestCells) << "taken or free, they stay";
-  EXPECT_EQ(coach_state::Shown.mover, 1);
+  EXPECT_EQ(ShownGrade().betterCells, corner.bestCells) << "taken or free, they stay";
+  EXPECT_EQ(ShownGrade().mover, 1);
   EXPECT_EQ(status.rfind("O  aan zet   " + lesson, 0), 0u) << status;
 
   engine::CellIndex anyFree = 1;
@@ -178,7 +181,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
       engine::LowestCell(testing_support::ReviewByReference(anyFree).bestCells);
   Play({next});
   ExpectGrade(next, Verdict::Best);
-  EXPECT_EQ(coach_state::Shown.betterCells, 0u) << "the person's next mark ends the lesson";
+  EXPECT_EQ(ShownGrade().betterCells, 0u) << "the person's next mark ends the lesson";
   EXPECT_EQ(status.find("beter"), std::string::npos) << status;
 }
 
@@ -203,12 +206,12 @@ TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
     ReplyDue();
     ExecuteCommand(TakeBack);
     ASSERT_EQ(engine::MoveCount, 0) << where;
-    EXPECT_EQ(coach_state::Shown.cell, 0) << where;
-    EXPECT_EQ(coach_state::Shown.betterCells, 0u) << where << ": the better cells stay hidden";
+    EXPECT_EQ(ShownGrade().cell, 0) << where;
+    EXPECT_EQ(ShownGrade().betterCells, 0u) << where << ": the better cells stay hidden";
     EXPECT_EQ(status, weaker ? "O  aan zet   zoek een betere zet" : "O  aan zet") << where;
     Play({retry});
     ExpectGrade(retry, engine::Judge({retry, retryWant.played, retryWant.best}));
-    EXPECT_EQ(coach_state::Shown.betterCells,
+    EXPECT_EQ(ShownGrade().betterCells,
               retryWant.played < retryWant.best ? retryWant.bestCells : 0u)
         << where;
     EXPECT_EQ(status.find("zoek"), std::string::npos) << where << ": " << status;
@@ -232,7 +235,7 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
     for (std::size_t i = 0; i + 1 < c.moves.size(); ++i)
       Play({c.moves[i]});
     Play({c.moves.back()});
-    const Grade& shown = coach_state::Shown;
+    const Grade& shown = ShownGrade();
     ASSERT_NE(shown.betterCells, 0u) << c.status;
     const engine::CellIndex reply = engine::LowestCell(ReferenceBestCells());
     const engine::LineRecord line = ReferenceBestLine();
@@ -247,7 +250,7 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
   }
   Play({25});  // the next mark, O's win, is best: its grade replaces the refutation
   ExpectGrade(25, Verdict::Best);
-  EXPECT_EQ(coach_state::Shown.reply, 0);
+  EXPECT_EQ(ShownGrade().reply, 0);
   EXPECT_EQ(status.find("wint met"), std::string::npos) << status;
 }
 
@@ -272,11 +275,7 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
 // grades by the straightforward search, and the start position's marks are no one's; after a new
 // game, which starts from the empty board, every mark is someone's.
 TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
-  engine::ResetBoard();
-  view_state::WinningLineShown = false;
-  GameState = Resetting;
-  SetUpGame({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
-  StartGame();
+  StartWith({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
   const auto playCounted = [this](std::initializer_list<int> cells) {
     int count[3][3] = {};
     for (const int cell : cells) {
@@ -311,13 +310,9 @@ TEST_F(CoachTest, EachFinishedGameIsReviewedAsTheAnalyserReviewsIt) {
     std::vector<int> played;
   } cases[] = {{{}, {14, 1, 27, 2, 3, 5, 25}}, {{14, 1}, {27, 2, 3, 5, 25}}};
   for (const auto& c : cases) {
-    engine::ResetBoard();
-    view_state::WinningLineShown = false;
-    GameState = Resetting;
     std::vector<std::string> reviews;
-    SetUpGame({c.start, 0, opponent::DefaultLevel, opponent::RandomSource(1), true, std::nullopt,
+    StartWith({c.start, 0, opponent::DefaultLevel, opponent::RandomSource(1), true, std::nullopt,
                [&reviews](const std::string& review) { reviews.push_back(review); }});
-    StartGame();
     for (const int cell : c.played) {
       EXPECT_TRUE(reviews.empty()) << "before cell " << cell;
       Play({cell});
@@ -353,7 +348,7 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
           "seed " + std::to_string(seed) + ", move " + std::to_string(engine::MoveCount + 1);
       Play({cell});
       ++count[mover][static_cast<int>(verdict)];
-      const Grade& shown = coach_state::Shown;
+      const Grade& shown = ShownGrade();
       ASSERT_EQ(shown.cell, cell) << where;
       EXPECT_EQ(shown.verdict, verdict) << where;
       ++graded;

@@ -36,16 +36,12 @@ class StartedWindowTest : public LiveWindowTest {
   void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
     game::SetUpGame(
         {std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
-    LiveWindowTest::SetUp();
+    OpenWindow();
     // On a window system the first paint, which draws the start position, comes with the expose.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::WidgetOf(*Form1)->windowHandle()));
     platform::Application->ProcessMessages();
   }
-  void SetUp() override {}
-  void TearDown() override {
-    game::SetUpGame({});
-    LiveWindowTest::TearDown();
-  }
+  void SetUp() override { game::ResetModules(); }
 };
 
 void ExpectStatus(const char* text, platform::TColor colour) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "detach_game.h"
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
 #include "platform/canvas.h"
@@ -49,11 +49,14 @@ struct Trace {
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLine = {};
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    view_state::BoardWithdrawn = false;
+    Attach();
+    GameState = AwaitingMove;
+  }
+  void TearDown() override { ResetModules(); }
+
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
+  void Attach() {
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, TColor colour) {
                              statuses.push_back({text, colour});
@@ -64,10 +67,7 @@ class ControllerTest : public ::testing::Test {
                              ++pointerReads;
                              return pointerCell;
                            }});
-    GameState = AwaitingMove;
-    HoverCell = 0;
   }
-  void TearDown() override { DetachGame(); }
 
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {
@@ -281,8 +281,7 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
 class ComputerTest : public ControllerTest {
  protected:
   void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
-    engine::ResetBoard();
-    GameState = Resetting;
+    Attach();
     SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
     StartGame();
   }

@@ -11,12 +11,12 @@
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "opponent/puzzles.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
-#include "detach_game.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,7 @@ constexpr std::uint64_t Seed = 7;
 class PuzzleGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, nullptr, nullptr});
@@ -35,9 +34,6 @@ class PuzzleGameTest : public ::testing::Test {
     opponent::PuzzleSeries series = opponent::MakePuzzleSeries(Seed);
     for (opponent::Puzzle& puzzle : expected)
       puzzle = opponent::NextPuzzle(series);
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    HoverCell = 0;
     SetUpGame({{},
                0,
                opponent::DefaultLevel,
@@ -46,7 +42,7 @@ class PuzzleGameTest : public ::testing::Test {
                opponent::MakePuzzleSeries(Seed)});
     StartGame();
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   void Play(engine::CellIndex cell) {
     TrackHover(cell);
@@ -120,8 +116,8 @@ TEST_F(PuzzleGameTest, TheSolutionWinsInThePromisedMovesAgainstThePerfectDefence
     if (&puzzle != expected) ExecuteCommand(NewGame);
     const int promised = engine::WinNow + 1 - Review(puzzle.solution).best;
     Play(puzzle.solution);
-    EXPECT_EQ(coach_state::Shown.cell, puzzle.solution);
-    EXPECT_EQ(coach_state::Shown.verdict, engine::Verdict::Best);
+    EXPECT_EQ(ShownGrade().cell, puzzle.solution);
+    EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
     EXPECT_EQ(status, TurnStatus()) << "the way on is counted down";
     EXPECT_EQ(2 + PlayBestToTheEnd(), promised);
     EXPECT_EQ(GameState, GameOver);
@@ -138,14 +134,14 @@ TEST_F(PuzzleGameTest, AWrongMarkIsGradedAndTakenBackToThePuzzleButNeverBehindIt
   while (engine::Board[wrong] != engine::Empty || wrong == puzzle.solution)
     ++wrong;
   Play(wrong);
-  EXPECT_NE(coach_state::Shown.verdict, engine::Verdict::Best);
-  EXPECT_EQ(coach_state::Shown.betterCells, engine::CellBit(puzzle.solution));
+  EXPECT_NE(ShownGrade().verdict, engine::Verdict::Best);
+  EXPECT_EQ(ShownGrade().betterCells, engine::CellBit(puzzle.solution));
   for (int press = 0; press < 3; ++press)
     ExecuteCommand(TakeBack);
   EXPECT_EQ(Position(), puzzle.moves);
   EXPECT_EQ(status, TurnStatus() + "   zoek een betere zet");
   Play(puzzle.solution);
-  EXPECT_EQ(coach_state::Shown.verdict, engine::Verdict::Best);
+  EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
   PlayBestToTheEnd();
   EXPECT_NE(status.find("Puzzel opgelost."), std::string::npos) << status;
 }
@@ -155,7 +151,7 @@ TEST_F(PuzzleGameTest, ANewGameBringsTheSeriesNextPuzzle) {
   ExecuteCommand(NewGame);
   EXPECT_EQ(Position(), expected[1].moves);
   EXPECT_EQ(GameState, AwaitingMove);
-  EXPECT_EQ(coach_state::Shown.cell, 0);
+  EXPECT_EQ(ShownGrade().cell, 0);
   EXPECT_EQ(status, TurnStatus());
   ExecuteCommand(TakeBack);
   EXPECT_EQ(Position(), expected[1].moves);

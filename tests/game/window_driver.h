@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include "cell_place.h"
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/main_window.h"
@@ -153,15 +154,8 @@ inline bool ClickAnalyseWhile(std::function<void()> during) {
 class LiveWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::view_state::WinningLineShown = game::view_state::AnnotationsShown = false;
-    game::view_state::BoardWithdrawn = game::window_state::CloseRequested = false;
-    platform::SetShellOpenHandler([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-    platform::Application->CreateForm(game::Form1);
-    game::Form1->Show();
-    platform::Application->ProcessMessages();
+    game::ResetModules();
+    OpenWindow();
   }
   void TearDown() override {
     platform::SetShellOpenHandler(nullptr);
@@ -170,6 +164,18 @@ class LiveWindowTest : public ::testing::Test {
     static char name[] = "game_tests";
     static char* argv[] = {name, nullptr};
     platform::Application->Initialize(argc, argv);
+    game::ResetModules();
+  }
+
+  // The window as the program opens it, on the game set up so far.
+  void OpenWindow() {
+    platform::SetShellOpenHandler([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    platform::Application->CreateForm(game::Form1);
+    game::Form1->Show();
+    platform::Application->ProcessMessages();
   }
 
   // Runs `during` inside the analysis's first report, as a handler dispatched there would, and
