@@ -57,6 +57,10 @@ void ChooseLevel(int level) {
   SetComputerLevel(level);
 }
 
+void ResetGameMenu() {
+  LevelBeforePuzzles = std::nullopt;
+}
+
 std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
   const GameMode mode = CurrentMode();
   const GameSetup& setup = CurrentSetup();

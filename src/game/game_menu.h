@@ -19,6 +19,8 @@ GameMode CurrentMode();
 void StartMode(GameMode mode);
 void SwitchCoach();
 void ChooseLevel(int level);
+// The menu as the program starts with it: no level kept from before a series of puzzles.
+void ResetGameMenu();
 
 // What the menu's last items do, which is the window's to say.
 struct WindowCommands {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "detach_game.h"
 #include "engine/board.h"
+#include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
@@ -21,16 +21,14 @@ namespace {
 class GameMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::BuildLineTable();
-    engine::ResetBoard();
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
+    ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, [this] { ++replyTimerStarts; }, nullptr});
     SetUpGame({});
     StartGame();
   }
-  void TearDown() override { DetachGame(); }
+  void TearDown() override { ResetModules(); }
 
   std::vector<platform::TMenuItem> Items() {
     return GameMenuItems({[this] { ++helps; }, [this] { ++abouts; }, [this] { ++closes; }});
