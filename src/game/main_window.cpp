@@ -294,12 +294,13 @@ void TForm1::ShowAbout() {
 
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
   const platform::TPoint at{x, y};
-  if (lastPointer_ != at) HideCursor();
+  if (lastPointer_ && *lastPointer_ != at) HideCursor();
   lastPointer_ = at;
   TrackHover(CellAt(x, y));
 }
 
 void TForm1::PaintBox1MouseEnter(int x, int y) {
+  lastPointer_ = platform::TPoint{x, y};
   PointerArrived(CellAt(x, y));
 }
 

@@ -83,8 +83,8 @@ class TForm1 : public platform::TForm {
   platform::TTimer replyTimer_;  // the computer's pace
   // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
   platform::TTimer preparationTimer_;
-  // Where the mouse last moved on the board: a move that stays there, as the window system
-  // sends one when something under the pointer changes, is no use of the mouse.
+  // Where the pointer was last seen on the board: a move that stays there, as the window system
+  // sends one when a menu closes over the board, or the first one seen, is no use of the mouse.
   std::optional<platform::TPoint> lastPointer_;
 };
 

@@ -66,6 +66,8 @@ TEST_F(KeyboardWindowTest, TheBoardHasTheFocusAndItsKeysPlayAsTheMouseDoes) {
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(CountOnBoard({0, 0, 721, 713}, platform::clBlack), 0) << "no cursor left";
   Key(Qt::Key_Left);
+  MoveOnBoard(CellCentre(5).x(), CellCentre(5).y());  // as when a menu closes over the board
+  EXPECT_TRUE(game::cursor_state::CursorShown) << "the pointer has not moved";
   EXPECT_GT(CountOnBoard(game::CellRect(14), platform::clBlack), 0);
 }
 
@@ -89,6 +91,7 @@ TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheF
   EXPECT_EQ(Form1->ActiveControl(), Form1->newBtn);
   EXPECT_EQ(Shown(*Form1->newBtn), newGame) << "given by the program, it is not";
   Form1->PaintBox1->SetFocus();
+  MoveOnBoard(299, 300);
   MoveOnBoard(300, 300);
   EXPECT_EQ(Shown(*Form1), window) << "the keys leave no trace";
 }
