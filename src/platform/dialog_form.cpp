@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QString>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "platform/form.h"
 #include "platform/internal/widgets.h"
@@ -58,8 +60,10 @@ void TDialogForm::ShowModal() {
   const QRect free = parent->screen()->availableGeometry();
   const int width = std::min(metrics.averageCharWidth() * ReadableLine + 4 * metrics.height(),
                              static_cast<int>(free.width() * ScreenShare));
-  browser->document()->setTextWidth(width - 2 * metrics.height());
-  const int textHeight = static_cast<int>(browser->document()->size().height());
+  // Measured on a copy: the browser lays its own document out at its viewport's width.
+  const std::unique_ptr<QTextDocument> measured(browser->document()->clone());
+  measured->setTextWidth(width - 2 * metrics.height());
+  const int textHeight = static_cast<int>(measured->size().height());
   const int height = std::min(textHeight + buttons->sizeHint().height() + 4 * metrics.height(),
                               static_cast<int>(free.height() * ScreenShare));
   dialog.resize(width, height);

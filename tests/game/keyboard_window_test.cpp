@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -208,28 +209,37 @@ TEST_F(KeyboardWindowTest, AMenuItemStartsAGameAgainstTheComputer) {
 
 TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
   std::string caption;
+  QSize helpSize;
   QWidget* help = WhileOpen([] { Key(Qt::Key_F1); },
-                            [&caption](QWidget* dialog) {
+                            [&](QWidget* dialog) {
                               caption = dialog->windowTitle().toStdString();
+                              helpSize = dialog->size();
                               Escape(dialog);
                             });
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(caption, game::HelpCaption);
+  // Within the screen, the rest scrolled.
+  const QSize screen = WidgetOf(*Form1)->screen()->availableGeometry().size();
+  EXPECT_TRUE(helpSize.width() <= screen.width() && helpSize.height() <= screen.height())
+      << helpSize.width() << "x" << helpSize.height();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Form1->ActiveControl(), Form1->PaintBox1) << "the focus back on the board";
   // From the menu, the about, by its letter.
   std::string about;
+  QSize aboutSize;
   WhileOpen([] { Key(Qt::Key_F10); },
-            [&about](QWidget* menu) {
-              QTimer::singleShot(0, [&about] {
+            [&](QWidget* menu) {
+              QTimer::singleShot(0, [&] {
                 QWidget* dialog = QApplication::activeModalWidget();
                 if (dialog == nullptr) return;
                 about = dialog->windowTitle().toStdString();
+                aboutSize = dialog->size();
                 Escape(dialog);
               });
               QTest::keyClick(menu, Qt::Key_R);
             });
   EXPECT_EQ(about, game::AboutCaption);
+  EXPECT_LT(aboutSize.height(), helpSize.height() / 2) << "as high as its few lines";
 }
 
 }  // namespace
