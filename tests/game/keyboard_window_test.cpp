@@ -154,14 +154,15 @@ TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnd
   EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
 }
 
-// Runs `inside` once the next popup or modal window is up, as a person then acts on it; returns
-// what it showed, or nothing when none came up.
-QWidget* WhileOpen(std::function<void()> open, std::function<void(QWidget*)> inside) {
-  QWidget* seen = nullptr;
+// Runs `inside` once the next popup or modal window is up, as a person then acts on it; says
+// whether one came up. The window is gone once `open` returns.
+bool WhileOpen(std::function<void()> open, std::function<void(QWidget*)> inside) {
+  bool seen = false;
   QTimer::singleShot(0, [&] {
-    seen = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                             : QApplication::activeModalWidget();
-    if (seen) inside(seen);
+    QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                       : QApplication::activeModalWidget();
+    seen = shown != nullptr;
+    if (shown) inside(shown);
   });
   open();
   return seen;
@@ -182,13 +183,16 @@ TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenThe
       },
   };
   for (const auto& open : openers) {
-    QWidget* menu = WhileOpen(open, Escape);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_NE(menu->windowFlags() & Qt::Popup, 0);
+    bool popup = false;
+    ASSERT_TRUE(WhileOpen(open, [&popup](QWidget* menu) {
+      popup = (menu->windowFlags() & Qt::Popup) == Qt::Popup;
+      Escape(menu);
+    }));
+    EXPECT_TRUE(popup);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
   }
   // On a cell a right press places the mark, as specified.
-  EXPECT_EQ(WhileOpen([] { PlayCell(14, Qt::RightButton); }, Escape), nullptr);
+  EXPECT_FALSE(WhileOpen([] { PlayCell(14, Qt::RightButton); }, Escape));
   EXPECT_EQ(engine::Board[14], 1);
 }
 
@@ -210,13 +214,12 @@ TEST_F(KeyboardWindowTest, AMenuItemStartsAGameAgainstTheComputer) {
 TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
   std::string caption;
   QSize helpSize;
-  QWidget* help = WhileOpen([] { Key(Qt::Key_F1); },
-                            [&](QWidget* dialog) {
-                              caption = dialog->windowTitle().toStdString();
-                              helpSize = dialog->size();
-                              Escape(dialog);
-                            });
-  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(WhileOpen([] { Key(Qt::Key_F1); },
+                        [&](QWidget* dialog) {
+                          caption = dialog->windowTitle().toStdString();
+                          helpSize = dialog->size();
+                          Escape(dialog);
+                        }));
   EXPECT_EQ(caption, game::HelpCaption);
   // Within the screen, the rest scrolled.
   const QSize screen = WidgetOf(*Form1)->screen()->availableGeometry().size();
