@@ -143,6 +143,9 @@ void TForm1::BindHandlers() {
   };
   OnKeyPress = [this](char& key) { FormKeyPress(key); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x, int y) {
+    FormMouseDown(button, shift, x, y);
+  };
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseMove = [this](platform::TShiftState shift, int x, int y) {
     PaintBox1MouseMove(shift, x, y);
@@ -308,6 +311,11 @@ std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
   const std::optional<platform::TPoint> at = PaintBox1->PointerPosition();
   if (!at) return std::nullopt;
   return CellAt(at->X, at->Y);
+}
+
+// Beside the board, on the margins and the status line, the right button opens the menu too.
+void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState, int x, int y) {
+  if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
 }
 
 // A press on a cell places the mark with any button; the right one where no cell is under the

@@ -55,6 +55,7 @@ class TForm1 : public platform::TForm {
   void FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift);
   void FormKeyPress(char& key);
   void FormCloseQuery(bool& canClose);
+  void FormMouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
   void PaintBox1Paint();
   void PaintBox1MouseMove(platform::TShiftState shift, int x, int y);
   void PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);

@@ -181,6 +181,10 @@ TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenThe
         MoveOnBoard(300, 100);
         PressOnBoard(300, 100, Qt::RightButton);
       },
+      [] {  // on the status line
+        QWidget* status = WidgetOf(*Form1->msgtext);
+        SendMouse(status, QEvent::MouseButtonPress, 50, 10, Qt::RightButton);
+      },
   };
   for (const auto& open : openers) {
     bool popup = false;
