@@ -10,6 +10,7 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   reply     the computer's reply is told on the status line, naming the cell it took
   analysis  an analysis puts each free cell's value, as the analyser gives it, into its name
   buttons   each picture's press action does what its click does
+  menus     the game menu and the help, Qt's own, read and used on the bus
   drawn     the coach's sign and outlines, the computer's frame and the winning line are in the
             cells' descriptions, each change told
   keys      the arrow keys move the focus from cell to cell, each move told as a focus event
@@ -79,6 +80,7 @@ class Window:
     def __init__(self, pid):
         self.app = find_application(pid)
         self.events = []
+        self.sources = []  # each event's object, by the same index
         self.listening = []
 
     def nodes(self, role):
@@ -120,11 +122,7 @@ class Window:
         return text.getText(0, text.characterCount)
 
     def press(self, name):
-        button = self.button(name)
-        action = button.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        check("Press" in names, f"{name!r} has no Press action, only {names}")
-        action.doAction(names.index("Press"))
+        press(self.button(name))
 
     def listen(self, *types):
         def record(event):
@@ -132,8 +130,10 @@ class Window:
                 source = event.source
                 self.events.append((event.type, source.getRoleName(), source.name,
                                     source.description, event.detail1))
+                self.sources.append(source)
             except Exception as error:
                 self.events.append((event.type, "?", str(error), "", 0))
+                self.sources.append(None)
         self.listening.append(record)
         pyatspi.Registry.registerEventListener(record, *types)
         # The game asks the registry which events are wanted when one is registered.
@@ -143,6 +143,13 @@ class Window:
         check(pump(seconds, lambda: re.search(pattern, self.status_text())),
               f"the status line says {self.status_text()!r}, not {pattern!r}, "
               f"after {seconds} s")
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f"{node.name!r} has no Press action, only {names}")
+    action.doAction(names.index("Press"))
 
 
 def keys(*names):
@@ -417,6 +424,50 @@ def case_drawn(window, xid, analyser, moves):
         check(len(line) == 3, f"the winning line is told on cells {line}")
 
 
+def case_menus(window, xid):
+    """The game menu and the help are Qt's own menu and dialog on the bus: F10 opens the menu,
+    whose items are told as the focus moves down them, and Enter on the one read starts a game
+    in which the computer opens; F1 opens the help, read as text, whose button
+    closes it."""
+    window.listen("focus:", "object:state-changed:showing")
+    subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
+    keys("F10")
+    item = "Tegen de computer, u speelt X"
+
+    def focused_item():
+        found = [window.sources[i] for i, e in enumerate(window.events)
+                 if e[0] == "focus:" and e[1] == "menu item" and e[2] == item]
+        return found[-1] if found else None
+
+    for _ in range(10):
+        if pump(2, focused_item):
+            break
+        keys("Down")
+    told = [e[2] for e in window.events if e[0] == "focus:" and e[1] == "menu item"]
+    check(focused_item(), f"the menu's items told as the focus: {told}")
+    keys("Return")
+    check(pump(10, lambda: any(n.startswith("O zet op ") for n in news_told(window))),
+          f"after {item!r} the computer did not open: {news_told(window)}")
+    keys("F1")
+    check(pump(10, lambda: [d for d in window.nodes("dialog") if d.name == "Hulp bij Terlino (3D)"]),
+          f"no help dialog: {[d.name for d in window.nodes('dialog')]}")
+    dialog = [d for d in window.nodes("dialog") if d.name == "Hulp bij Terlino (3D)"][0]
+    texts = []
+    for node in descendants(dialog):
+        try:
+            text = node.queryText()
+            texts.append(text.getText(0, text.characterCount))
+        except NotImplementedError:
+            pass
+    check(any("Page Up" in t for t in texts), f"the help reads {[t[:60] for t in texts]}")
+    close = [b for b in descendants(dialog) if b.getRoleName() == "push button" and
+             b.name == "Sluiten"]
+    check(len(close) == 1, f"the help's buttons: {[b.name for b in descendants(dialog)]}")
+    press(close[0])
+    check(pump(10, lambda: not [d for d in window.nodes("dialog") if d.name == dialog.name]),
+          "the help stays open")
+
+
 def main():
     case, pid = sys.argv[1], int(sys.argv[2])
     window = Window(pid)
@@ -428,6 +479,7 @@ def main():
         "analysis": lambda: case_analysis(window, sys.argv[3], sys.argv[4:]),
         "buttons": lambda: case_buttons(window),
         "keys": lambda: case_keys(window, sys.argv[3]),
+        "menus": lambda: case_menus(window, sys.argv[3]),
         "drawn": lambda: case_drawn(window, sys.argv[3], sys.argv[4], sys.argv[5:]),
         "game": lambda: case_game(window, sys.argv[3]),
     }

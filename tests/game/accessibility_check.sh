@@ -10,6 +10,7 @@
 #   analysis       the position 14 1 3, held to the analyser's values
 #   buttons        the position 14 1
 #   keys, game     the empty board against the computer, the keyboard on the board
+#   menus          two people, the empty board
 #   drawn          with the coach against the computer, from O on 1 and 2 and X on 14
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
@@ -56,7 +57,7 @@ game_pid=$!
 find_window 30 || { cat "$scratch/err" >&2; exit 1; }
 # The keys' cases take the window, to give it the keyboard.
 arguments=("$analyser" "${moves[@]}")
-[[ $check == keys || $check == game ]] && arguments=("$window")
+[[ $check == keys || $check == game || $check == menus ]] && arguments=("$window")
 [[ $check == drawn ]] && arguments=("$window" "$analyser" "${moves[@]}")
 /usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
   { cat "$scratch/err" >&2; exit 1; }
