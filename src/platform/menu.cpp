@@ -31,7 +31,15 @@ void TPopupMenu::Popup(TPoint screen) {
       radios = nullptr;
     }
   }
+  // A screen reader's press triggers an item without closing the menu, which a click or Enter
+  // closes: the menu closes on it and it is the one chosen.
+  const QAction* pressed = nullptr;
+  QObject::connect(&menu, &QMenu::triggered, &menu, [&](QAction* action) {
+    pressed = action;
+    menu.close();
+  });
   const QAction* chosen = menu.exec(QPoint(screen.X, screen.Y));
+  if (chosen == nullptr) chosen = pressed;
   if (chosen == nullptr) return;
   // A copy: the handler may build the items anew.
   const std::function<void()> onClick = Items[chosen->data().toULongLong()].OnClick;
