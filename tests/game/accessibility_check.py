@@ -426,8 +426,8 @@ def case_drawn(window, xid, analyser, moves):
 
 def case_menus(window, xid):
     """The game menu and the help are Qt's own menu and dialog on the bus: F10 opens the menu,
-    whose items are told as the focus moves down them, and Enter on the one read starts a game
-    in which the computer opens; F1 opens the help, read as text, whose button
+    whose items are told as the focus moves down them, and the one read, pressed through its
+    action, starts a game in which the computer opens; F1 opens the help, read as text, whose button
     closes it."""
     window.listen("focus:", "object:state-changed:showing")
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
@@ -445,7 +445,7 @@ def case_menus(window, xid):
         keys("Down")
     told = [e[2] for e in window.events if e[0] == "focus:" and e[1] == "menu item"]
     check(focused_item(), f"the menu's items told as the focus: {told}")
-    keys("Return")
+    press(focused_item())
     check(pump(10, lambda: any(n.startswith("O zet op ") for n in news_told(window))),
           f"after {item!r} the computer did not open: {news_told(window)}")
     keys("F1")
