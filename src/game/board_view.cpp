@@ -190,6 +190,18 @@ void DrawMarkFrame(const TRect& r, engine::CellContent content) {
   Canvas->FillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w});
 }
 
+TRect Inset(const TRect& r, int by) {
+  return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+}
+
+void DrawOutlines(CellIndex cell, const TRect& r) {
+  const CoachMarks& coach = view_state::Coach;
+  if (coach.lessonCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
+  if (coach.refutationCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
+}
+
 // The fill a cell has now: the coach redraws cells of a highlighted line too.
 TColor FillOf(CellIndex cell) {
   const bool lit = WinningLineShown && (cell == WinningLine.first || cell == WinningLine.middle ||
@@ -233,11 +245,11 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (content != engine::Empty) DrawMark(cell, r, content);
   const CoachMarks& coach = view_state::Coach;
   if (cell == coach.signCell) DrawGradeSign(cell, r);
-  if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  if (coach.lessonCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
-  if (coach.refutationCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
+  // An outlined cell keeps its frame inside the outline, where both stay whole.
+  const bool outlined = (coach.lessonCells | coach.refutationCells) & engine::CellBit(cell);
+  if (content != engine::Empty && cell == view_state::FramedMark)
+    DrawMarkFrame(outlined ? Inset(r, LessonOutlineWidth) : r, content);
+  DrawOutlines(cell, r);
 }
 
 void DrawAllCells() {
@@ -268,6 +280,8 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   Canvas->Brush.Style = bsClear;
   const TRect r = CellRect(cell);
   Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(value));
+  // The lesson stays whole beside the values, which the outline's edge keeps clear of.
+  DrawOutlines(cell, r);
   platform::Application->ProcessMessages();
 }
 
