@@ -28,13 +28,16 @@ constexpr int AnnotationHeight = 18;
 // The grade's sign stands in the cell's bottom-right corner, which the marks leave free on every
 // layer (their copies run down to the left), as large as that corner allows with a pixel of air
 // around it: by layer, the font's height and how far left of the cell's right edge and above its
-// bottom the text starts, so that "?!", the widest sign, ends a pixel inside the cell.
+// bottom the text starts, so that "?!", the widest sign, ends a pixel inside the cell. The sign is
+// drawn twice, a pixel apart, so that its strokes are bold enough to read on the smallest layer and
+// on the orange of a winning line.
 struct SignPlace {
   int height;
   int right;
   int bottom;
 };
 constexpr SignPlace SignPlaces[3] = {{-22, 18, 21}, {-21, 17, 20}, {-17, 14, 16}};
+constexpr int SignStrokes = 2;
 static_assert(std::size(VerdictColour) == std::size(engine::VerdictSign));
 constexpr int MarkFrameWidth = 2;
 constexpr int LessonOutlineWidth = 2;
@@ -155,7 +158,9 @@ void DrawGradeSign(CellIndex cell, const TRect& r) {
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = place.height;
   Canvas->Font.Color = VerdictColour[verdict];
-  Canvas->TextOut(r.Right - place.right, r.Bottom - place.bottom, engine::VerdictSign[verdict]);
+  for (int stroke = 0; stroke < SignStrokes; ++stroke)
+    Canvas->TextOut(r.Right - place.right - SignStrokes + 1 + stroke, r.Bottom - place.bottom,
+                    engine::VerdictSign[verdict]);
 }
 
 // Dashed along the cell's edges: text would read as an analysis of the position now on the
@@ -280,8 +285,6 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   Canvas->Brush.Style = bsClear;
   const TRect r = CellRect(cell);
   Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(value));
-  // The lesson stays whole beside the values, which the outline's edge keeps clear of.
-  DrawOutlines(cell, r);
   platform::Application->ProcessMessages();
 }
 
