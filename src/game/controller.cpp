@@ -81,13 +81,14 @@ std::string RefutationText(const Grade& grade) {
 
 // What the coach adds to the status line: whose lesson it is and the better cells' value, said
 // here once since the board only outlines them, and why the mark lost; or that a weaker mark was
-// taken back.
-std::string CoachText() {
+// taken back. While the computer thinks the refutation waits for its reply, which it may not be,
+// and leaves the room to the lesson.
+std::string CoachText(bool thinking = false) {
   const Grade& shown = Shown;
   if (shown.betterCells != 0)
     return CoachSeparator + MarkAnd(shown.mover, LessonText) +
            engine::AnnotationText(shown.betterValue) + LessonWhereText +
-           (shown.reply != 0 ? RefutationText(shown) : "");
+           (shown.reply != 0 && !thinking ? RefutationText(shown) : "");
   if (TryingAgain) return TryAgainText;
   if (!Setup.coach || GradedThisGame) return {};
   if (SignsExplained) return CoachOnText;
@@ -133,7 +134,8 @@ void PlayStartMoves() {
 
 void AwaitReply() {
   GameState = AwaitingReply;
-  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(), PlayerColour(Setup.computer));
+  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(true),
+                PlayerColour(Setup.computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 

@@ -129,7 +129,7 @@ inline constexpr char TryAgainText[] = "   zoek een betere zet";
 // mean, each sign followed by its meaning (by Verdict), so that no one needs the README to read
 // them.
 inline constexpr char CoachOnText[] = "   coach aan";
-inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
+inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "fout"};
 // At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
 inline constexpr char SummaryText[] = "  ";
 // In a puzzle, after the turn while the person still wins: ": win in 2 zetten", the person's own

@@ -268,9 +268,9 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
 }
 
 // The refutation stays only while it is what happened: against the computer, after the corner
-// opening that X refutes on the centre, a reply there keeps it, outlined and said; a reply
-// elsewhere takes it away, text and outlines, while the lesson stays. Over seeds at the weakest
-// level, which plays both.
+// opening that X refutes on the centre, it is outlined at once and said once the reply is played:
+// a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the lesson
+// stays. Over seeds at the weakest level, which plays both.
 TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
   bool kept = false, gone = false;
   for (std::uint32_t seed = 1; seed <= 40 && !(kept && gone); ++seed) {
@@ -281,7 +281,8 @@ TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
     StartGame();
     Play({1});
     ASSERT_EQ(ShownGrade().reply, 14);
-    ASSERT_NE(status.find("X wint:"), std::string::npos) << status;
+    EXPECT_EQ(status.find("wint:"), std::string::npos)
+        << "said once the reply is known: " << status;
     ReplyDue();
     const std::string where = "seed " + std::to_string(seed);
     EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << where;
@@ -305,8 +306,7 @@ TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
 // Before a game's first graded mark the status line says that the coach is on, the first time with
 // what each sign means; without the coach it says nothing of it.
 TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
-  const std::string on = "   coach aan",
-                    meaning = ": ! beste zet, ?! minder goed, ? winst weggegeven";
+  const std::string on = "   coach aan", meaning = ": ! beste zet, ?! minder goed, ? fout";
   Start();
   EXPECT_EQ(status, "O  aan zet" + on + meaning);
   Play({14});  // the best opening: no lesson in the way
