@@ -16,7 +16,7 @@ TBitmap::TBitmap(int width, int height, TColor fill) : Canvas(width, height, fil
 
 void TBitmap::SetSize(int width, int height, TColor fill) {
   if (width == Width() && height == Height()) return;
-  Canvas.Resize(width, height, fill);
+  ResizeSurface(Canvas, width, height, fill);
 }
 
 void TBitmap::Assign(const TBitmap& source) {

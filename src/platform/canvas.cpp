@@ -218,17 +218,6 @@ int TCanvas::Height() const {
   return impl_->height;
 }
 
-void TCanvas::Resize(int width, int height, TColor fill) {
-  const QImage before = impl_->surface;
-  impl_->ground = fill;
-  impl_->MakeSurface(width, height);
-  if (!before.isNull() && !impl_->surface.isNull()) {
-    QPainter painter(&impl_->surface);
-    painter.drawImage(QPoint(0, 0), before);
-  }
-  Notify({0, 0, impl_->width, impl_->height});
-}
-
 void TCanvas::Notify(const TRect& area) {
   const auto& changed = impl_->changed;
   if (!changed) return;
@@ -243,6 +232,7 @@ void TCanvas::Notify(const TRect& area) {
 class CanvasAccess {
  public:
   static TCanvas::Impl& Of(const TCanvas& canvas) { return *canvas.impl_; }
+  static void Notify(TCanvas& canvas, const TRect& area) { canvas.Notify(area); }
 };
 
 QImage& SurfaceOf(TCanvas& canvas) {
@@ -259,6 +249,18 @@ void TakeOverPixels(TCanvas& canvas, const QImage& picture) {
   impl.surface = picture.convertToFormat(QImage::Format_RGB32);
   impl.width = picture.width();
   impl.height = picture.height();
+}
+
+void ResizeSurface(TCanvas& canvas, int width, int height, TColor fill) {
+  auto& impl = CanvasAccess::Of(canvas);
+  const QImage before = impl.surface;
+  impl.ground = fill;
+  impl.MakeSurface(width, height);
+  if (!before.isNull() && !impl.surface.isNull()) {
+    QPainter painter(&impl.surface);
+    painter.drawImage(QPoint(0, 0), before);
+  }
+  CanvasAccess::Notify(canvas, {0, 0, impl.width, impl.height});
 }
 
 void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook) {

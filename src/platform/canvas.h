@@ -70,13 +70,10 @@ class TCanvas {
   int Width() const;
   int Height() const;
 
-  // For the owner of the surface, not for drawing code: makes a surface of the new size that
-  // keeps the overlapping pixels and fills the rest.
-  void Resize(int width, int height, TColor fill);
-
  private:
   struct Impl;
-  // The platform's own sources reach the surface and the owner's hook (canvas_surface.h).
+  // The platform's own sources reach the surface, its size and the owner's hook
+  // (canvas_surface.h).
   friend class CanvasAccess;
 
   void Notify(const TRect& area);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A picture on the form: shows its bitmap at the top-left corner, one bitmap pixel to one
-// screen pixel, and repaints whenever the bitmap changes.
+// A picture on the form: shows its bitmap from the control's top-left corner, each bitmap pixel
+// on the block of device pixels that the form's canvases give a design pixel, so that its lines
+// are as wide as theirs at any scale or zoom; repaints whenever the bitmap changes.
 
 #include <functional>
 

@@ -182,7 +182,7 @@ void TPaintBox::ScaleChanged() {
 }
 
 void TPaintBox::Resized() {
-  Canvas.Resize(Width(), Height(), Owner().Color());
+  ResizeSurface(Canvas, Width(), Height(), Owner().Color());
   Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/best_play.h"
@@ -28,21 +29,23 @@ using engine::Verdict;
 
 class CoachTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Attach(); }
+  void TearDown() override { ResetModules(); }
+
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
+  void Attach() {
     ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, platform::TColor) { status = text; },
                            nullptr, [this] { ++replyTimerStarts; }, nullptr});
   }
-  void TearDown() override { ResetModules(); }
-
-  void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
-    engine::ResetBoard();
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    HoverCell = 0;
-    SetUpGame({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
+  void StartWith(GameSetup setup) {
+    Attach();
+    SetUpGame(std::move(setup));
     StartGame();
+  }
+  void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
+    StartWith({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
   }
   void Play(std::initializer_list<int> cells) {
     for (int cell : cells) {
@@ -323,11 +326,7 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
 // grades by the straightforward search, and the start position's marks are no one's; after a new
 // game, which starts from the empty board, every mark is someone's.
 TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
-  engine::ResetBoard();
-  view_state::WinningLineShown = false;
-  GameState = Resetting;
-  SetUpGame({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
-  StartGame();
+  StartWith({{14, 1, 3}, 0, opponent::DefaultLevel, opponent::RandomSource(1), true});
   const auto playCounted = [this](std::initializer_list<int> cells) {
     int count[3][3] = {};
     for (const int cell : cells) {
@@ -362,13 +361,9 @@ TEST_F(CoachTest, EachFinishedGameIsReviewedAsTheAnalyserReviewsIt) {
     std::vector<int> played;
   } cases[] = {{{}, {14, 1, 27, 2, 3, 5, 25}}, {{14, 1}, {27, 2, 3, 5, 25}}};
   for (const auto& c : cases) {
-    engine::ResetBoard();
-    view_state::WinningLineShown = false;
-    GameState = Resetting;
     std::vector<std::string> reviews;
-    SetUpGame({c.start, 0, opponent::DefaultLevel, opponent::RandomSource(1), true, std::nullopt,
+    StartWith({c.start, 0, opponent::DefaultLevel, opponent::RandomSource(1), true, std::nullopt,
                [&reviews](const std::string& review) { reviews.push_back(review); }});
-    StartGame();
     for (const int cell : c.played) {
       EXPECT_TRUE(reviews.empty()) << "before cell " << cell;
       Play({cell});

@@ -48,6 +48,13 @@ struct Trace {
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Attach();
+    GameState = AwaitingMove;
+  }
+  void TearDown() override { ResetModules(); }
+
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
+  void Attach() {
     ResetModules();
     AttachBoardCanvas(&canvas);
     AttachControllerSinks({[this](const std::string& text, TColor colour) {
@@ -59,9 +66,7 @@ class ControllerTest : public ::testing::Test {
                              ++pointerReads;
                              return pointerCell;
                            }});
-    GameState = AwaitingMove;
   }
-  void TearDown() override { ResetModules(); }
 
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {
@@ -272,8 +277,7 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
 class ComputerTest : public ControllerTest {
  protected:
   void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
-    engine::ResetBoard();
-    GameState = Resetting;
+    Attach();
     SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
     StartGame();
   }

@@ -5,8 +5,9 @@
 //   scaled_board_compare whole SCALED.png PLAIN.png SCALE ROWS
 //     every pixel of PLAIN equals the pixel of SCALED at the centre of its SCALE x SCALE block.
 //   scaled_board_compare fraction SCALED.png PLAIN.png SCALE ROWS
-//     every pixel of SCALED has the colour of the plain pixel beneath it or of one next to that:
-//     no seam of a colour that is not there, and no gap where the ground shows through a line.
+//     every pixel of SCALED has the colour of the plain pixel that owns it on the canvases' grid:
+//     no seam, no gap where the ground shows through a line, not even through a line of one
+//     pixel, whose neighbours all have the ground's colour.
 // Prints the first mismatches and exits with 1 if there are any.
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,23 +34,31 @@ int CompareWhole(const QImage& scaled, const QImage& plain, int scale, int rows)
   return count;
 }
 
-bool NearbyHas(const QImage& plain, int x, int y, QRgb colour) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int px = x + dx, py = y + dy;
-      if (plain.valid(px, py) && plain.pixel(px, py) == colour) return true;
-    }
-  return false;
+// For each device pixel along a length, the design pixel that owns it: the canvases give design
+// pixel x the device pixels from x * scale, rounded, up to (x + 1) * scale, rounded.
+std::vector<int> Owners(int deviceLength, double scale) {
+  std::vector<int> owners(deviceLength);
+  int owner = 0;
+  for (int device = 0; device < deviceLength; ++device) {
+    while (std::lround((owner + 1) * scale) <= device)
+      ++owner;
+    owners[device] = owner;
+  }
+  return owners;
+}
+
+int DeviceLength(int length, double scale) {
+  return static_cast<int>(std::lround(length * scale));
 }
 
 int CompareFraction(const QImage& scaled, const QImage& plain, double scale, int rows) {
   int count = 0;
-  const int deviceRows = static_cast<int>(rows * scale);
-  for (int y = 0; y < deviceRows; ++y)
-    for (int x = 0; x < scaled.width(); ++x) {
-      const QRgb got = scaled.pixel(x, y);
-      const int px = static_cast<int>(x / scale), py = static_cast<int>(y / scale);
-      if (!NearbyHas(plain, px, py, got)) Mismatch(x, y, got, plain.pixel(px, py), count);
+  const std::vector<int> columns = Owners(DeviceLength(plain.width(), scale), scale);
+  const std::vector<int> lines = Owners(DeviceLength(rows, scale), scale);
+  for (int y = 0; y < static_cast<int>(lines.size()); ++y)
+    for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
+      const QRgb got = scaled.pixel(x, y), want = plain.pixel(columns[x], lines[y]);
+      if (got != want) Mismatch(x, y, got, want, count);
     }
   return count;
 }
@@ -68,6 +78,12 @@ int main(int argc, char** argv) {
   if (scaled.isNull() || plain.isNull() || rows > plain.height()) {
     std::fputs("cannot read the shots\n", stderr);
     return 2;
+  }
+  if (scaled.width() < DeviceLength(plain.width(), scale) ||
+      scaled.height() < DeviceLength(rows, scale)) {
+    std::printf("the scaled shot, %d x %d, is smaller than the plain one at %g\n", scaled.width(),
+                scaled.height(), scale);
+    return 1;
   }
   const int mismatches = mode == "whole"
                              ? CompareWhole(scaled, plain, static_cast<int>(scale), rows)

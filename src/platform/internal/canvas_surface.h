@@ -17,6 +17,9 @@ QImage& SurfaceOf(TCanvas& canvas);
 const QImage& SurfaceOf(const TCanvas& canvas);
 // Makes a copy of picture the canvas's pixels, at scale 1; the owner hears of nothing.
 void TakeOverPixels(TCanvas& canvas, const QImage& picture);
+// For the owner of the surface, not for drawing code: makes a surface of the new size that keeps
+// the overlapping pixels and fills the rest, and tells the owner of the whole canvas.
+void ResizeSurface(TCanvas& canvas, int width, int height, TColor fill);
 // The owner of a canvas hears of every drawing call through its hook, with the area the call
 // may have touched; a canvas has one owner, so a new hook replaces the old one.
 void SetChangeHook(TCanvas& canvas, std::function<void(const TRect& area)> hook);

@@ -30,7 +30,8 @@ class WindowPlacement final : public QObject, public QAbstractNativeEventFilter 
 
   // Set off by the form's SetPosition: the frame's corner, from the primary monitor's corner.
   void PositionSet(int left, int top);
-  // Set off by a show of the hidden window, before Qt shows it.
+  // Set off by a show of the hidden window, before Qt shows it; one the window manager has not
+  // framed yet fits its screen with an assumed frame.
   void ShowRequested();
   // Set off by Qt's show of the window, whose native window exists from here on and whose first
   // expose is still to come; the form watches window for its own ends before this.
@@ -42,7 +43,9 @@ class WindowPlacement final : public QObject, public QAbstractNativeEventFilter 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Set off by Qt's move of the window to another screen.
   void ScreenChanged();
+  // Set off by an expose, a move or a resize of the window, or a change of its properties.
   void FrameMayHaveChanged();
   // The zoom and the frame's corner at which frame, now of margins around the client area, fits
   // the screen's free area; the form takes the zoom at once. Nothing when the window fits as it is.
