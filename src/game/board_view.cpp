@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/analysis.h"
 #include "engine/move_value.h"
@@ -43,6 +44,13 @@ constexpr int MarkFrameWidth = 2;
 constexpr int LessonOutlineWidth = 2;
 constexpr int LessonDash = 5;
 constexpr int LessonGap = 3;
+// The cursor's frame: set in a pixel clear of the edges that the other frames take, and kept out
+// of the two corners that the analysis's texts and the coach's sign take on every layer.
+constexpr int CursorInset = 3;
+constexpr int CursorWidth = 3;
+constexpr int AnnotationCornerWidth = 32;
+constexpr int AnnotationCornerHeight = 16;
+constexpr TColor CursorColour = platform::clBlack;
 constexpr int FrameRings = 5;
 constexpr TColor FrameLight = 0xE0E0E0;
 constexpr TColor FrameStep = 0x101010;
@@ -82,7 +90,7 @@ void view_state::Reset() {
   Canvas = nullptr;
   WinningLine = {};
   WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
-  FramedMark = 0;
+  FramedMark = CursorFrame = 0;
   Coach = {};
 }
 
@@ -207,6 +215,21 @@ void DrawOutlines(CellIndex cell, const TRect& r) {
     DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
 }
 
+// Two brackets, at the top-right and the bottom-left corner, in the colour given: the cursor's
+// own, or the cell's fill to take it away again.
+void DrawCursorFrame(CellIndex cell, const TRect& r, TColor colour) {
+  const SignPlace& sign = SignPlaces[CellCoordinates(cell).z];
+  const int w = CursorWidth, left = r.Left + CursorInset, top = r.Top + CursorInset;
+  const int right = r.Right - CursorInset, bottom = r.Bottom - CursorInset;
+  const int signLeft = r.Right - sign.right - 1, signTop = r.Bottom - sign.bottom - 1;
+  Canvas->Brush.Style = bsSolid;
+  Canvas->Brush.Color = colour;
+  Canvas->FillRect({r.Left + AnnotationCornerWidth, top, right, top + w});
+  Canvas->FillRect({right - w, top + w, right, signTop});
+  Canvas->FillRect({left, r.Top + AnnotationCornerHeight, left + w, bottom});
+  Canvas->FillRect({left + w, bottom - w, signLeft, bottom});
+}
+
 // The fill a cell has now: the coach redraws cells of a highlighted line too.
 TColor FillOf(CellIndex cell) {
   const bool lit = WinningLineShown && (cell == WinningLine.first || cell == WinningLine.middle ||
@@ -255,6 +278,7 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (content != engine::Empty && cell == view_state::FramedMark)
     DrawMarkFrame(outlined ? Inset(r, LessonOutlineWidth) : r, content);
   DrawOutlines(cell, r);
+  if (cell == view_state::CursorFrame) DrawCursorFrame(cell, r, CursorColour);
 }
 
 void DrawAllCells() {
@@ -302,6 +326,17 @@ void ShowNewBoard() {
   view_state::FramedMark = 0;
   view_state::Coach = {};
   DrawAllCells();
+}
+
+void FrameCursor(CellIndex cell) {
+  UnframeCursor();
+  view_state::CursorFrame = cell;
+  DrawCursorFrame(cell, CellRect(cell), CursorColour);
+}
+
+void UnframeCursor() {
+  const CellIndex cell = std::exchange(view_state::CursorFrame, 0);
+  if (cell != 0) DrawCursorFrame(cell, CellRect(cell), FillOf(cell));
 }
 
 void ClearAnnotations() {

@@ -65,6 +65,8 @@ inline bool BoardWithdrawn;
 // The computer's last mark, framed in its colour so that one finds it; 0 for none.
 inline CellIndex FramedMark;
 inline CoachMarks Coach;
+// The keyboard's cursor cell while the cursor is shown; 0 for none.
+inline CellIndex CursorFrame;
 // The view as the program starts with it: no canvas, and nothing shown on the board but marks.
 // Draws nothing.
 void Reset();
@@ -103,5 +105,11 @@ void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks
 // A new game's board: every cell drawn once as the position has it, with no line, frame, coach's
 // marks or analysis texts.
 void ShowNewBoard();
+// The keyboard's cursor: a black frame set in from the cell's edges, open at the top-left corner
+// where the analysis writes and at the bottom-right where the coach signs, so that it touches
+// nothing else drawn in a cell. Only its own pixels are drawn: the texts on the cells it passes
+// stay.
+void FrameCursor(CellIndex cell);
+void UnframeCursor();
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "game/grade.h"
 #include "game/players.h"
 #include "notation/review.h"
@@ -323,6 +324,11 @@ void PlaceMark() {
   PlaceMarkOn(static_cast<engine::CellIndex>(HoverCell));
 }
 
+void PlaceMarkAtCursor() {
+  const engine::CellIndex cell = cursor_state::CursorCell;
+  if (Board[cell] == engine::Empty) PlaceMarkOn(cell);
+}
+
 void TakeBack() {
   HideWinningLine();
   ClearAnnotations();
@@ -385,6 +391,7 @@ constexpr Dispatch DispatchTable[] = {
     /* Analyse   */ {operation::Analyse, {false, false, true, false, false}},
     /* NewGame   */ {operation::NewGame, {false, false, true, true, true}},
     /* TakeBack  */ {operation::TakeBack, {false, false, true, true, true}},
+    /* PlaceMarkAtCursor */ {operation::PlaceMarkAtCursor, {false, false, true, false, false}},
 };
 
 }  // namespace

@@ -28,8 +28,15 @@ enum TGameState : std::uint8_t {
 };
 
 // The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
-// command is ignored like a command the state refuses.
-enum GameCommand : std::uint8_t { PlaceMark = 0, Analyse = 2, NewGame = 3, TakeBack = 4 };
+// command is ignored like a command the state refuses. PlaceMark plays the cell under the mouse,
+// PlaceMarkAtCursor the keyboard's cursor cell (cell_cursor.h), in the same states.
+enum GameCommand : std::uint8_t {
+  PlaceMark = 0,
+  Analyse = 2,
+  NewGame = 3,
+  TakeBack = 4,
+  PlaceMarkAtCursor = 5
+};
 
 // The pause between the person's mark and the computer's reply, so that one sees both.
 inline constexpr int ReplyDelay = 500;  // milliseconds

@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "game/controller.h"
 #include "game/internal/bevel.h"
 #include "game/pictures.h"
@@ -20,6 +21,21 @@ namespace {
 using platform::TImage;
 
 constexpr char BackspaceKey = 8;
+
+// The keys of the board, while it has the focus: the cursor's steps.
+struct CursorKey {
+  platform::TKeyCode key;
+  CursorStep step;
+};
+constexpr CursorKey CursorKeys[] = {
+    {platform::vkLeft, StepLeft},
+    {platform::vkRight, StepRight},
+    {platform::vkUp, StepUp},
+    {platform::vkDown, StepDown},
+    {platform::vkPrior, StepToSmallerLayer},
+    {platform::vkNext, StepToLargerLayer},
+    {platform::vkHome, StepToCentre},
+};
 constexpr platform::TColor BevelDark = 0x606060;
 constexpr platform::TColor BevelLight = 0xA0A0A0;
 
@@ -49,6 +65,7 @@ engine::CellIndex CellAt(int x, int y) {
 TForm1::TForm1() {
   DescribeWindow();
   DescribeControls();
+  DescribeTabOrder();
   BindHandlers();
 }
 
@@ -84,8 +101,20 @@ void TForm1::DescribeControls() {
   preparationTimer_.SetInterval(0);
 }
 
+// The board, the picture buttons from left to right, then the logo.
+void TForm1::DescribeTabOrder() {
+  platform::TControl* const stops[] = {PaintBox1, newBtn, backBtn, analyseBtn, Image2};
+  for (std::size_t i = 0; i < std::size(stops); ++i) {
+    stops[i]->SetTabStop(true);
+    stops[i]->SetTabOrder(static_cast<int>(i));
+  }
+}
+
 void TForm1::BindHandlers() {
   OnCreate = [this] { FormCreate(); };
+  OnKeyDown = [this](platform::TKeyCode& key, platform::TShiftState shift) {
+    FormKeyDown(key, shift);
+  };
   OnKeyPress = [this](char& key) { FormKeyPress(key); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
@@ -93,6 +122,8 @@ void TForm1::BindHandlers() {
     PaintBox1MouseMove(shift, x, y);
   };
   PaintBox1->OnMouseEnter = [this](int x, int y) { PaintBox1MouseEnter(x, y); };
+  PaintBox1->OnEnter = [] { ShowCursor(); };
+  PaintBox1->OnExit = [] { HideCursor(); };
   PaintBox1->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x,
                                   int y) { PaintBox1MouseDown(button, shift, x, y); };
   newBtn->OnClick = [this] { Image4Click(); };
@@ -115,6 +146,7 @@ void TForm1::FormCreate() {
   engine::ResetBoard();
   HoverCell = 0;
   PaintBox1->SetCursor(platform::crArrow);
+  ResetCursor();
   AttachBoardCanvas(&PaintBox1->Canvas);
   AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
                            msgtext->SetFontColor(colour);
@@ -124,6 +156,47 @@ void TForm1::FormCreate() {
                          [this] { replyTimer_.SetEnabled(true); },
                          [this] { return CellUnderPointer(); }});
   StartGame();
+  PaintBox1->SetFocus();
+}
+
+// Keys that the board takes need its focus and no Ctrl or Alt; a key used is swallowed, so that
+// no character follows it.
+void TForm1::FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift) {
+  const bool plain = !shift.Contains(platform::ssCtrl) && !shift.Contains(platform::ssAlt);
+  const bool used =
+      (plain && ActiveControl() == PaintBox1 && BoardKey(key)) || CommandKey(key, shift);
+  if (used) key = 0;
+}
+
+bool TForm1::BoardKey(platform::TKeyCode key) {
+  for (const CursorKey& cursorKey : CursorKeys)
+    if (cursorKey.key == key) {
+      MoveCursor(cursorKey.step);
+      return true;
+    }
+  if (key != platform::vkReturn && key != platform::vkSpace) return false;
+  UseCursor();
+  return true;
+}
+
+// The commands' keys as GNOME and KDE games have them; Backspace stays with FormKeyPress.
+bool TForm1::CommandKey(platform::TKeyCode key, platform::TShiftState shift) {
+  const bool ctrl = shift.Contains(platform::ssCtrl), alt = shift.Contains(platform::ssAlt),
+             shifted = shift.Contains(platform::ssShift);
+  if (alt || shifted) return false;
+  if (ctrl && key == platform::KeyOfLetter('N')) {
+    Image4Click();
+  } else if (ctrl && key == platform::KeyOfLetter('Z')) {
+    Image1Click();
+  } else if (key == platform::KeyOfLetter('H')) {
+    // Ctrl+H types Backspace's character, which would take a move back as well.
+    analyseBtnClick();
+  } else if (ctrl && key == platform::KeyOfLetter('Q')) {
+    Close();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void TForm1::FormKeyPress(char& key) {
@@ -151,6 +224,9 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
+  const platform::TPoint at{x, y};
+  if (lastPointer_ != at) HideCursor();
+  lastPointer_ = at;
   TrackHover(CellAt(x, y));
 }
 
@@ -165,6 +241,7 @@ std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
 }
 
 void TForm1::PaintBox1MouseDown(platform::TMouseButton, platform::TShiftState, int, int) {
+  HideCursor();
   if (GameState == AwaitingMove && HoverCell != 0) ExecuteCommand(PlaceMark);
 }
 

@@ -23,8 +23,10 @@
 #include "build_settings.h"
 #include "engine/board.h"
 #include "platform/form.h"
+#include "platform/geometry.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/paint_box.h"
 #include "platform/static_text.h"
 #include "platform/timer.h"
@@ -50,6 +52,7 @@ class TForm1 : public platform::TForm {
   platform::TImage* newBtn;
 
   void FormCreate();
+  void FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift);
   void FormKeyPress(char& key);
   void FormCloseQuery(bool& canClose);
   void PaintBox1Paint();
@@ -66,11 +69,17 @@ class TForm1 : public platform::TForm {
   void DescribeWindow();
   void DescribeControls();
   void BindHandlers();
+  void DescribeTabOrder();
   std::optional<engine::CellIndex> CellUnderPointer() const;
+  bool BoardKey(platform::TKeyCode key);
+  bool CommandKey(platform::TKeyCode key, platform::TShiftState shift);
 
   platform::TTimer replyTimer_;  // the computer's pace
   // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
   platform::TTimer preparationTimer_;
+  // Where the mouse last moved on the board: a move that stays there, as the window system
+  // sends one when something under the pointer changes, is no use of the mouse.
+  std::optional<platform::TPoint> lastPointer_;
 };
 
 namespace window_state {

@@ -5,6 +5,7 @@
 // a child of the form's client area above every control created before it, and is destroyed
 // with the form unless deleted earlier.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ struct TExposedArea;
 
 namespace detail {
 struct WidgetAccess;
-}
+class FocusWatch;
+}  // namespace detail
 
 class TControl {
  public:
@@ -42,6 +44,20 @@ class TControl {
 
   TForm& Owner() const { return owner_; }
 
+  // Tab and Shift+Tab stop at the controls with TabStop on, in the order of their TabOrder (then
+  // of creation), round the form; a click gives no control the focus.
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop);
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int tabOrder);
+  bool Focused() const;
+  // Gives the control the focus, now or when its window is next activated; it is not drawn.
+  void SetFocus();
+  // The focus came to the control, or left it, by Tab or Shift+Tab. Neither runs when the window
+  // is activated or deactivated, a menu opens, or the program moves the focus.
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+
  protected:
   // The usual size of a control before its bounds are set.
   static constexpr int DefaultSize = 105;
@@ -58,10 +74,15 @@ class TControl {
   virtual void ScaleChanged() {}
   // The widget has just taken the control's bounds, rounded to client pixels.
   virtual void BoundsApplied() {}
+  // Whether the control has the focus and got it from the keyboard: the only time a control
+  // draws it.
+  bool ShowsFocus() const;
+  virtual void FocusChanged() {}
 
  private:
   friend class TForm;
   friend struct detail::WidgetAccess;
+  friend class detail::FocusWatch;
   struct Widget;  // the Qt widget behind the control, which only the platform's sources see
 
   // What the form tells its controls: its font was set, or the window system wants the given
@@ -72,6 +93,8 @@ class TControl {
   void ApplyHint();
   void ApplyBounds();
   void Rescale();
+  // From the widget's focus events: in or out, and whether Tab or Shift+Tab moved it.
+  void FocusMoved(bool in, bool byTab);
 
   TForm& owner_;
   std::unique_ptr<Widget> widget_;
@@ -82,6 +105,9 @@ class TControl {
   TCursor cursor_ = crDefault;
   std::string hint_;
   bool showHint_ = false;
+  bool tabStop_ = false;
+  int tabOrder_ = 0;
+  bool focusFromKeyboard_ = false;
 };
 
 }  // namespace platform

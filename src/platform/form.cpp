@@ -21,6 +21,7 @@
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/key_preview.h"
 #include "platform/internal/native_events.h"
+#include "platform/internal/qt_keys.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/widgets.h"
@@ -70,8 +71,9 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     return false;
   }
 
-  // True when the handler swallowed the key by setting the character to 0.
+  // True when a handler swallowed the key by setting it to 0: the key first, then the character.
   bool DeliverKeyPress(QKeyEvent& event) {
+    if (DeliverKeyDown(form_, event)) return true;
     const std::optional<char> typed = TypedCharacter(event);
     if (!typed || !form_.OnKeyPress) return false;
     char key = *typed;

@@ -13,6 +13,8 @@
 #include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/flag_set.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 
 namespace platform {
 
@@ -59,14 +61,17 @@ class TForm {
   // whenever it is set again.
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
-  // With KeyPreview on, OnKeyPress sees every typed character before the control that has
-  // the focus; without it, only the characters that reach the form itself.
+  // With KeyPreview on, OnKeyDown and OnKeyPress see every key before the control that has the
+  // focus; without it, only the keys that reach the form itself.
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
   // The window icon in one or more sizes, of which the window system shows the one that suits
   // its panel and scale; with transparent, the pixels in the colour of each bitmap's
   // bottom-left pixel are left out.
   void SetIcon(std::span<const TBitmap> renditions, bool transparent = false);
+
+  // The control that has the keyboard's focus within the form, or none.
+  TControl* ActiveControl() const;
 
   void Show();
   void Hide();
@@ -77,6 +82,10 @@ class TForm {
   bool Visible() const;
 
   std::function<void()> OnCreate;
+  // Every key pressed, by its virtual key with the shift state, before OnKeyPress and, with
+  // KeyPreview on, before the control that has the focus; every auto-repeat too. Setting the key
+  // to 0 swallows it: no character follows and the control sees nothing.
+  std::function<void(TKeyCode& key, TShiftState shift)> OnKeyDown;
   // The typed character: Backspace is 8 (with Shift too), Ctrl+Backspace 127, Enter 13,
   // Escape 27; keys that type no character (arrows, shift, function keys, Delete, anything
   // held with Alt) do not call it, and every auto-repeat does. Setting the character to 0
@@ -97,6 +106,8 @@ class TForm {
   void ExposeControls(const TExposedArea& area);
   void SetZoom(double zoom);
   void RescaleControls();
+  // Chains the tab stops in their order.
+  void ApplyTabOrder();
 
   detail::FormView* view_ = nullptr;
   std::vector<TControl*> controls_;  // in creation order

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -13,6 +14,12 @@
 #include "platform/internal/widgets.h"
 
 namespace platform {
+
+namespace {
+// Client pixels: the line's width and how far in it runs, clear of a three-pixel bevel.
+constexpr int FocusLine = 2;
+constexpr int FocusInset = 5;
+}  // namespace
 
 namespace detail {
 
@@ -53,10 +60,31 @@ class ImageView final : public QWidget {
     QPainter painter(this);
     if (!image_.Transparent() && deviceScale_ == 1.0) {
       painter.drawImage(QPoint(0, 0), picture);
+    } else {
+      if (shown_.isNull()) shown_ = ForDevice(picture);
+      painter.drawImage(QPointF(0, 0), shown_);
+    }
+    if (image_.ShowsFocus()) DrawFocus(painter);
+  }
+
+  // The focus that came by Tab, drawn on the picture as a dotted line just inside its bevel, in
+  // the desktop's colour for the focus.
+  void DrawFocus(QPainter& painter) const {
+    QPen pen(palette().color(QPalette::Highlight), FocusLine, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = FocusInset * image_.Zoom();
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+      if (!event->isAutoRepeat() && image_.OnClick) image_.OnClick();
       return;
     }
-    if (shown_.isNull()) shown_ = ForDevice(picture);
-    painter.drawImage(QPointF(0, 0), shown_);
+    QWidget::keyPressEvent(event);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -130,6 +158,10 @@ void TImage::ScaleChanged() {
 
 void TImage::BoundsApplied() {
   if (view_) view_->CoverPicture();
+}
+
+void TImage::FocusChanged() {
+  view_->update();
 }
 
 void TImage::Resized() {

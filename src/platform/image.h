@@ -31,8 +31,8 @@ class TImage : public TControl {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
-  // A press and release of the left button on the picture; the second click of a double
-  // click does not count.
+  // A press and release of the left button on the picture, or Space or Enter while it has the
+  // focus; the second click of a double click does not count.
   std::function<void()> OnClick;
 
  private:
@@ -43,6 +43,7 @@ class TImage : public TControl {
   void Resized() override;
   void ScaleChanged() override;
   void BoundsApplied() override;
+  void FocusChanged() override;
 
   TBitmap bitmap_;
   bool autoSize_ = false;

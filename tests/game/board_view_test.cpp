@@ -609,4 +609,98 @@ TEST_F(BoardViewTest, TheLessonsOutlinesLeaveTheFrameAndTheValuesVisible) {
   }
 }
 
+// The keyboard's cursor on every layer at every scale, on a cell with whatever else a cell can
+// show: a mark, the coach's sign, the computer's frame, the lesson's and the refutation's
+// outlines, the winning line's fill. It shares no pixel with any of them, and goes again without
+// a trace.
+TEST_F(BoardViewTest, TheCursorFrameSharesNoPixelWithMarksSignsOrOtherFramesAtAnyScale) {
+  using engine::Verdict;
+  const struct {
+    const char* what;
+    engine::Player mark;
+    bool signed_;
+    Verdict verdict;
+    bool better, refuted, computerFrame, lit;
+  } shows[] = {
+      {"plain", 0, false, Verdict::Best, false, false, false, false},
+      {"O with the computer's frame", 1, false, Verdict::Best, false, false, true, false},
+      {"X framed, on the line", 2, false, Verdict::Best, false, false, true, true},
+      {"a best O", 1, true, Verdict::Best, false, false, false, false},
+      {"a slower X, outlined", 2, true, Verdict::Slower, true, false, false, false},
+      {"a lost O, outlined twice, on the line", 1, true, Verdict::Mistake, true, true, false, true},
+      {"a free cell outlined twice", 0, false, Verdict::Best, true, true, false, false},
+  };
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    platform::SetDeviceScale(*canvas, scale);
+    game::PaintBoard();
+    for (const int layer : {0, 1, 2})
+      for (const auto& show : shows) {
+        const auto cell = static_cast<engine::CellIndex>(5 + 9 * layer);
+        const TRect r = CellRect(cell);
+        const QRect area(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
+                         static_cast<int>((r.Right - r.Left + 1) * scale),
+                         static_cast<int>((r.Bottom - r.Top + 1) * scale));
+        const auto draw = [&](bool withShow, bool withCursor) {
+          engine::ResetBoard();
+          if (withShow && show.mark != 0)
+            Place(show.mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
+          const game::CoachMarks coach{
+              show.signed_ ? cell : engine::CellIndex{0}, show.verdict,
+              show.better ? engine::CellBit(cell) : 0,    game::PlayerColour(1),
+              show.refuted ? engine::CellBit(cell) : 0,   game::PlayerColour(2)};
+          game::view_state::Coach = withShow ? coach : game::CoachMarks{};
+          game::view_state::FramedMark = withShow && show.computerFrame ? cell : 0;
+          // The fill is the ground the rest is drawn on.
+          game::WinningLineShown = show.lit;
+          game::WinningLine = {cell, cell, cell};
+          game::view_state::CursorFrame = withCursor ? cell : 0;
+          game::DrawCell(cell, show.lit ? game::WinHighlight : BoardBackground);
+          game::view_state::Coach = {};
+          game::view_state::FramedMark = game::view_state::CursorFrame = 0;
+          game::WinningLineShown = false;
+          return platform::SurfaceOf(*canvas).copy(area);
+        };
+        const QImage ground = draw(false, false), showAlone = draw(true, false),
+                     cursorAlone = draw(false, true), both = draw(true, true);
+        const std::string where = std::string(show.what) + ", layer " + std::to_string(layer) +
+                                  ", scale " + std::to_string(scale);
+        int shared = 0, wrong = 0, cursor = 0;
+        for (int y = 0; y < area.height(); ++y)
+          for (int x = 0; x < area.width(); ++x) {
+            const bool inShow = showAlone.pixel(x, y) != ground.pixel(x, y);
+            const bool inCursor = cursorAlone.pixel(x, y) != ground.pixel(x, y);
+            shared += inShow && inCursor;
+            // Together, the cursor is whole and nothing else is wiped out. (A glyph's edges can
+            // come out a shade apart from one drawing to the next.)
+            wrong += (inCursor && both.pixel(x, y) != cursorAlone.pixel(x, y)) ||
+                     (inShow && both.pixel(x, y) == ground.pixel(x, y));
+            cursor += inCursor;
+          }
+        EXPECT_EQ(shared, 0) << where;
+        EXPECT_EQ(wrong, 0) << where;
+        EXPECT_GT(cursor, 0) << where;
+      }
+  }
+}
+
+// The cursor comes and goes without repainting its cell: the analysis's texts on the cells it
+// passes stay, and the board is as before once it has gone.
+TEST_F(BoardViewTest, TheCursorLeavesTheAnalysisTextsAndNoTraceBehind) {
+  game::PaintBoard();
+  Place({14});
+  game::DrawAllCells();
+  for (int cell = 1; cell <= 27; ++cell)
+    if (engine::Board[cell] == engine::Empty)
+      game::AnnotateCell(static_cast<engine::CellIndex>(cell), 60);
+  const std::vector<TColor> annotated = Snapshot();
+  for (int cell = 1; cell <= 27; ++cell) {
+    game::FrameCursor(static_cast<engine::CellIndex>(cell));
+    EXPECT_FALSE(ChangedSince(annotated).empty()) << "cell " << cell;
+    for (const platform::TPoint p : ChangedSince(annotated))
+      ASSERT_EQ(annotated[p.Y * BoardWidth + p.X], BoardBackground) << "cell " << cell;
+  }
+  game::UnframeCursor();
+  EXPECT_TRUE(ChangedSince(annotated).empty());
+}
+
 }  // namespace

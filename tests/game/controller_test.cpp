@@ -15,6 +15,7 @@
 #include "engine/board.h"
 #include "fresh_modules.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "platform/canvas.h"
 
 namespace game {
@@ -96,12 +97,13 @@ class ControllerTest : public ::testing::Test {
   int pointerReads = 0;
 };
 
-// Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5; analysis texts shown.
+// Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5, the keyboard's cursor on
+// the free cell 6; analysis texts shown.
 // Every command changes something here, so an unchanged trace means the command was ignored.
 TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   const struct {
     TGameState state;
-    bool placeMark, analyse, newGame, takeBack;
+    bool placeMark, analyse, newGame, takeBack;  // the cursor's mark as the mouse's
   } table[] = {
       {Resetting, false, false, false, false},   {Analysing, false, false, false, false},
       {AwaitingMove, true, true, true, true},    {GameOver, false, false, true, true},
@@ -111,14 +113,16 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     const struct {
       GameCommand command;
       bool accepted;
-    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},  {Analyse, row.analyse},
-                    {NewGame, row.newGame},     {TakeBack, row.takeBack}, {GameCommand{5}, false},
-                    {GameCommand{255}, false}};
+    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},
+                    {Analyse, row.analyse},     {NewGame, row.newGame},
+                    {TakeBack, row.takeBack},   {PlaceMarkAtCursor, row.placeMark},
+                    {GameCommand{6}, false},    {GameCommand{255}, false}};
     for (const auto& c : commands) {
       engine::ResetBoard();
       GameState = AwaitingMove;
       Play({1, 10, 2, 11});
       TrackHover(5);
+      cursor_state::CursorCell = 6;
       view_state::AnnotationsShown = true;
       GameState = row.state;
       const Trace before = Now();

@@ -5,19 +5,21 @@
 
 #include "engine/board.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "game/controller.h"
 #include "game/main_window.h"
 
 namespace game {
 
 // The empty position on a built line table; no game set up, no sinks, no canvas, nothing shown
-// but marks and no close pending.
+// but marks, the keyboard's cursor hidden in the centre and no close pending.
 inline void ResetModules() {
   engine::BuildLineTable();
   engine::ResetBoard();
   controller_state::Reset();
   view_state::Reset();
   window_state::Reset();
+  ResetCursor();
 }
 
 }  // namespace game

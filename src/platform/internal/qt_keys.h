@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Turning Qt's key events into the layer's virtual keys and shift states.
+
+#include <optional>
+
+#include "platform/input.h"
+#include "platform/keys.h"
+
+class QKeyEvent;
+
+namespace platform {
+
+class TForm;
+
+// The virtual key of a press, or nothing for a key that has none here.
+std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event);
+TShiftState ShiftStateOf(const QKeyEvent& event);
+// Shows the press to the form's OnKeyDown; true when the handler swallowed it by setting the
+// key to 0, so that neither OnKeyPress nor the focused control sees it.
+bool DeliverKeyDown(TForm& form, QKeyEvent& event);
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real window played from the keyboard, on Qt's offscreen platform: the board's cursor, the
+// commands' keys and the focus going round the controls.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "engine/board.h"
+#include "game/cell_cursor.h"
+#include "game/controller.h"
+#include "game/main_window.h"
+#include "platform/internal/widgets.h"
+#include "window_driver.h"
+
+namespace {
+
+using game::Form1;
+using namespace window_test;
+
+using KeyboardWindowTest = LiveWindowTest;
+
+// To the control with the focus, as the window system sends a key.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* window = WidgetOf(*Form1);
+  QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key, modifiers);
+}
+
+QImage Shown(const platform::TControl& control) {
+  return WidgetOf(control)->grab().toImage();
+}
+QImage Shown(const platform::TForm& form) {
+  return WidgetOf(form)->grab().toImage();
+}
+
+TEST_F(KeyboardWindowTest, TheBoardHasTheFocusAndItsKeysPlayAsTheMouseDoes) {
+  EXPECT_EQ(Form1->ActiveControl(), Form1->PaintBox1);
+  const std::vector<platform::TColor> plain = BoardPixels();
+  Key(Qt::Key_Right);  // shows the cursor on the centre
+  EXPECT_TRUE(game::cursor_state::CursorShown);
+  EXPECT_NE(BoardPixels(), plain);
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Up})
+    Key(key);
+  EXPECT_EQ(game::cursor_state::CursorCell, 3);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(engine::Board[3], 1);
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(engine::Board[14], 2);
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(engine::MoveCount, 2) << "an occupied cell";
+  EXPECT_EQ(StatusText(), "O  aan zet");
+  // The mouse takes over: the cursor hides in place, and the board is drawn as by the mouse.
+  PlayCell(5);
+  EXPECT_FALSE(game::cursor_state::CursorShown);
+  EXPECT_EQ(game::cursor_state::CursorCell, 14);
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(CountOnBoard({0, 0, 721, 713}, platform::clBlack), 0) << "no cursor left";
+  Key(Qt::Key_Left);
+  EXPECT_GT(CountOnBoard(game::CellRect(14), platform::clBlack), 0);
+}
+
+TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheFocusItBrings) {
+  const platform::TControl* const order[] = {Form1->newBtn, Form1->backBtn, Form1->analyseBtn,
+                                             Form1->Image2, Form1->PaintBox1};
+  const QImage window = Shown(*Form1), newGame = Shown(*Form1->newBtn);
+  for (const platform::TControl* control : order) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Form1->ActiveControl(), control);
+  }
+  EXPECT_TRUE(game::cursor_state::CursorShown) << "the focus on the board is its cursor";
+  for (int i = 3; i >= 0; --i) {
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Form1->ActiveControl(), order[i]);
+  }
+  EXPECT_FALSE(game::cursor_state::CursorShown);
+  EXPECT_NE(Shown(*Form1->newBtn), newGame) << "reached by Tab, the focus is drawn";
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  Form1->newBtn->SetFocus();
+  EXPECT_EQ(Form1->ActiveControl(), Form1->newBtn);
+  EXPECT_EQ(Shown(*Form1->newBtn), newGame) << "given by the program, it is not";
+  Form1->PaintBox1->SetFocus();
+  MoveOnBoard(300, 300);
+  EXPECT_EQ(Shown(*Form1), window) << "the keys leave no trace";
+}
+
+TEST_F(KeyboardWindowTest, SpaceAndEnterOnAFocusedPictureDoWhatItsClickDoes) {
+  PlayCells({14, 1});
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);  // take back
+  Key(Qt::Key_Space);
+  EXPECT_EQ(engine::MoveCount, 1);
+  Key(Qt::Key_Tab);  // analyse
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_EQ(engine::MoveCount, 1) << "Enter there places nothing";
+  Key(Qt::Key_Tab);  // the logo
+  Key(Qt::Key_Space);
+  EXPECT_EQ(opened, std::vector<std::string>{game::MakerWebsite});
+}
+
+TEST_F(KeyboardWindowTest, TheCommandsHaveTheirKeysAsGnomeAndKdeGamesHaveThem) {
+  PlayCells({14, 1, 3});
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(engine::MoveCount, 2);
+  Key(Qt::Key_Z);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(engine::MoveCount, 2) << "Z alone or with Alt";
+  // Ctrl+H types Backspace's character; it analyses and takes nothing back.
+  QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, "\b");
+  QApplication::sendEvent(WidgetOf(*Form1), &ctrlH);
+  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_EQ(engine::MoveCount, 2);
+  PlayCell(5);
+  EXPECT_FALSE(game::AnnotationsShown);
+  Key(Qt::Key_H);
+  EXPECT_TRUE(game::AnnotationsShown);
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(StatusText(), "O  aan zet");
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Form1->Visible()) << "closed as by the close box";
+  EXPECT_TRUE(platform::Application->Terminated());
+}
+
+TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnds) {
+  PlayCells({14, 1});
+  Key(Qt::Key_Right);  // the cursor shows on 14
+  AnalyseWhile([] {
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Return, Qt::Key_Space,
+                              Qt::Key_H, Qt::Key_F1, Qt::Key_F10, Qt::Key_Menu})
+      Key(key);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game::cursor_state::CursorCell, 14);
+    EXPECT_EQ(engine::MoveCount, 2);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(engine::MoveCount, 2);
+  EXPECT_EQ(game::cursor_state::CursorCell, 14);
+  EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
+}
+
+}  // namespace
