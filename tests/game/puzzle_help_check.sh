@@ -11,9 +11,9 @@
 set -euo pipefail
 game=$1 analyser=$2 cells=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/puzzle_screen.sh"
 
-readonly seed=7 red="#FF0000" blue="#0000FF" black="#000000"
-readonly status_area=721x33+296+858 # the status line on the screen, the window at 280, 122
+readonly seed=7
 # The buttons' centres on the screen: the bulb and the new game.
 readonly bulb_x=966 bulb_y=783 new_x=758 new_y=783
 mapfile -t puzzles < <("$analyser" --json --puzzles 2 --seed "$seed")
@@ -22,24 +22,6 @@ mapfile -t puzzles < <("$analyser" --json --puzzles 2 --seed "$seed")
 game_pid=$!
 find_window 60
 
-colour_in() {
-  convert "$scratch/screen.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
-mark_on() {
-  find_cell --screen "$1"
-  if (($(colour_in "$cell_area" "$red") > 100)); then
-    echo O
-  elif (($(colour_in "$cell_area" "$blue") > 100)); then
-    echo X
-  fi
-}
-# The width from the status line's left edge to its last pixel of a colour.
-status_width() {
-  convert "$scratch/screen.png" -crop "$status_area" +repage -fill white +opaque "$1" -trim \
-    -format '%[fx:page.x + w]' info: 2>/dev/null || echo 0
-}
 # Waits, up to 20 seconds, until the status line shows in a colour and not in another.
 await_status() {
   for _ in $(seq 40); do
@@ -48,16 +30,6 @@ await_status() {
     sleep 0.5
   done
   fail "the status line is not in $1 within 20 seconds"
-}
-# Takes the puzzle's position, the person's colour and the solution from the analyser's line.
-read_puzzle() {
-  read -ra played <<<"$(sed 's/.*"moves": \[\([^]]*\)\].*/\1/; s/,//g' <<<"$1")"
-  solution=$(sed 's/.*"solution": \([0-9]*\).*/\1/' <<<"$1")
-  if [[ $1 == *'"to_move": "X"'* ]]; then
-    person=$blue person_mark=X computer=$red
-  else
-    person=$red person_mark=O computer=$blue
-  fi
 }
 # Plays the analyser's best cell at each of the person's turns until the game ends, and puts the
 # status line's width at each turn in $widths and at the end in $end_width.
