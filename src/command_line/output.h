@@ -9,6 +9,10 @@
 
 namespace command_line {
 
+// Writes the whole text to the descriptor; where the descriptor was made non-blocking by whoever
+// handed it over, waits until it takes more. Returns 0, or the errno of the write that failed.
+int WriteAll(int descriptor, std::string_view text);
+
 // Writes text to standard output. When that fails it writes one line with the reason to
 // standard error, "<program>: cannot write the output: <reason>", and returns ExitOutputLost;
 // otherwise it returns status.

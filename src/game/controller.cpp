@@ -417,6 +417,14 @@ void SetUpGame(GameSetup setup) {
   SignsExplained = false;
 }
 
+const GameSetup& CurrentSetup() {
+  return Setup;
+}
+
+void SetComputerLevel(int level) {
+  Setup.level = level;
+}
+
 void StartGame() {
   StartedFinished = false;
   Shown = {};

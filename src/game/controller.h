@@ -87,6 +87,11 @@ struct GameSetup {
   std::function<void(const std::string& review)> printReview = nullptr;
 };
 void SetUpGame(GameSetup setup);
+// The set-up the game runs with, for the window's menu to show and to change; a change of mode
+// takes effect with the next new game.
+const GameSetup& CurrentSetup();
+// The computer's strength from its next mark on.
+void SetComputerLevel(int level);
 
 // Plays the start position onto the board, which the first paint then draws, and writes the
 // status line. A position that ends on a completed line opens as a finished game with the line

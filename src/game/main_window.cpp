@@ -6,13 +6,19 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
+#include "game/game_menu.h"
+#include "game/help_text.h"
 #include "game/internal/bevel.h"
 #include "game/pictures.h"
+#include "platform/dialog_form.h"
+#include "platform/menu.h"
 #include "platform/shell.h"
 
 namespace game {
@@ -50,6 +56,26 @@ TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TB
   image->SetHint(hint);
   image->SetShowHint(true);
   return image;
+}
+
+// Where the menu opens from the keyboard when the cursor is hidden: the board's top-left corner,
+// below the logo.
+constexpr platform::TPoint BoardMenuCorner{24, 70};
+
+// Whether the window opens menus and dialogs: not during the analysis, which they would hold
+// up, nor during the computer's pause.
+bool TakesWindowKeys() {
+  return GameState == AwaitingMove || GameState == GameOver;
+}
+
+void ShowTextDialog(platform::TForm& form, const char* caption,
+                    std::vector<platform::TTextBlock> text) {
+  if (!TakesWindowKeys()) return;
+  platform::TDialogForm dialog(form);
+  dialog.Caption = caption;
+  dialog.Text = std::move(text);
+  dialog.CloseCaption = CloseCaption;
+  dialog.ShowModal();
 }
 
 // While a button is held the mouse reports positions beyond the box on every side, and the
@@ -117,6 +143,9 @@ void TForm1::BindHandlers() {
   };
   OnKeyPress = [this](char& key) { FormKeyPress(key); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x, int y) {
+    FormMouseDown(button, shift, x, y);
+  };
   PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
   PaintBox1->OnMouseMove = [this](platform::TShiftState shift, int x, int y) {
     PaintBox1MouseMove(shift, x, y);
@@ -163,8 +192,8 @@ void TForm1::FormCreate() {
 // no character follows it.
 void TForm1::FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift) {
   const bool plain = !shift.Contains(platform::ssCtrl) && !shift.Contains(platform::ssAlt);
-  const bool used =
-      (plain && ActiveControl() == PaintBox1 && BoardKey(key)) || CommandKey(key, shift);
+  const bool used = (plain && ActiveControl() == PaintBox1 && BoardKey(key)) ||
+                    CommandKey(key, shift) || WindowKey(key, shift);
   if (used) key = 0;
 }
 
@@ -223,14 +252,58 @@ void TForm1::PaintBox1Paint() {
   preparationTimer_.SetEnabled(true);
 }
 
+// F1 for help; F10, Shift+F10 and the menu key for the game menu.
+bool TForm1::WindowKey(platform::TKeyCode key, platform::TShiftState shift) {
+  if (shift.Contains(platform::ssCtrl) || shift.Contains(platform::ssAlt)) return false;
+  const bool shifted = shift.Contains(platform::ssShift);
+  if (key == platform::vkF1 && !shifted) {
+    ShowHelp();
+  } else if (key == platform::vkF10 || (key == platform::vkApps && !shifted)) {
+    ShowGameMenu(MenuPlace());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// By the focus: the cursor's cell, a picture, or the board's corner.
+platform::TPoint TForm1::MenuPlace() const {
+  if (cursor_state::CursorShown) {
+    const platform::TRect r = CellRect(cursor_state::CursorCell);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  const platform::TControl* focused = ActiveControl();
+  if (focused != nullptr && focused != PaintBox1)
+    return {focused->Left() - PaintBox1->Left() + focused->Width() / 2,
+            focused->Top() - PaintBox1->Top() + focused->Height() / 2};
+  return BoardMenuCorner;
+}
+
+void TForm1::ShowGameMenu(platform::TPoint onBoard) {
+  if (!TakesWindowKeys()) return;
+  platform::TPopupMenu menu;
+  menu.Items =
+      GameMenuItems({[this] { ShowHelp(); }, [this] { ShowAbout(); }, [this] { Close(); }});
+  menu.Popup(PaintBox1->ClientToScreen(onBoard));
+}
+
+void TForm1::ShowHelp() {
+  ShowTextDialog(*this, HelpCaption, HelpText());
+}
+
+void TForm1::ShowAbout() {
+  ShowTextDialog(*this, AboutCaption, AboutText());
+}
+
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {
   const platform::TPoint at{x, y};
-  if (lastPointer_ != at) HideCursor();
+  if (lastPointer_ && *lastPointer_ != at) HideCursor();
   lastPointer_ = at;
   TrackHover(CellAt(x, y));
 }
 
 void TForm1::PaintBox1MouseEnter(int x, int y) {
+  lastPointer_ = platform::TPoint{x, y};
   PointerArrived(CellAt(x, y));
 }
 
@@ -240,8 +313,21 @@ std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
   return CellAt(at->X, at->Y);
 }
 
-void TForm1::PaintBox1MouseDown(platform::TMouseButton, platform::TShiftState, int, int) {
+// Beside the board, on the margins and the status line, the right button opens the menu too.
+void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState, int x, int y) {
+  if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
+}
+
+// A press on a cell places the mark with any button; the right one where no cell is under the
+// pointer, neither where it was last seen nor where it presses, opens the menu.
+void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState, int x,
+                                int y) {
   HideCursor();
+  const bool onCell = (HoverCell >= 1 && HoverCell <= engine::CellTotal) || CellAt(x, y) != 0;
+  if (button == platform::mbRight && !onCell) {
+    ShowGameMenu({x, y});
+    return;
+  }
   if (GameState == AwaitingMove && HoverCell != 0) ExecuteCommand(PlaceMark);
 }
 

@@ -55,6 +55,7 @@ class TForm1 : public platform::TForm {
   void FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift);
   void FormKeyPress(char& key);
   void FormCloseQuery(bool& canClose);
+  void FormMouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
   void PaintBox1Paint();
   void PaintBox1MouseMove(platform::TShiftState shift, int x, int y);
   void PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
@@ -64,6 +65,10 @@ class TForm1 : public platform::TForm {
   void analyseBtnClick();
   void Image2Click();
   void replyTimerTimer();
+  // The game menu at the point of the board, in its pixels; help and about in their dialogs.
+  void ShowGameMenu(platform::TPoint onBoard);
+  void ShowHelp();
+  void ShowAbout();
 
  private:
   void DescribeWindow();
@@ -73,12 +78,14 @@ class TForm1 : public platform::TForm {
   std::optional<engine::CellIndex> CellUnderPointer() const;
   bool BoardKey(platform::TKeyCode key);
   bool CommandKey(platform::TKeyCode key, platform::TShiftState shift);
+  bool WindowKey(platform::TKeyCode key, platform::TShiftState shift);
+  platform::TPoint MenuPlace() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
   // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
   platform::TTimer preparationTimer_;
-  // Where the mouse last moved on the board: a move that stays there, as the window system
-  // sends one when something under the pointer changes, is no use of the mouse.
+  // Where the pointer was last seen on the board: a move that stays there, as the window system
+  // sends one when a menu closes over the board, or the first one seen, is no use of the mouse.
   std::optional<platform::TPoint> lastPointer_;
 };
 

@@ -104,6 +104,14 @@ void TControl::Rescale() {
   ScaleChanged();
 }
 
+TPoint TControl::ClientToScreen(TPoint point) const {
+  const QWidget* widget = widget_->widget;
+  if (widget == nullptr) return point;
+  const QPoint screen =
+      widget->mapToGlobal(QPoint(DeviceEdge(point.X, Zoom()), DeviceEdge(point.Y, Zoom())));
+  return {screen.x(), screen.y()};
+}
+
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
   if (QWidget* widget = widget_->widget) ApplyCursor(*widget, cursor_);

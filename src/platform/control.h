@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/cursors.h"
+#include "platform/geometry.h"
 
 namespace platform {
 
@@ -43,6 +44,8 @@ class TControl {
   void SetShowHint(bool showHint);
 
   TForm& Owner() const { return owner_; }
+  // A point of the control, in its pixels, as a point of the screen, for a menu to open there.
+  TPoint ClientToScreen(TPoint point) const;
 
   // Tab and Shift+Tab stop at the controls with TabStop on, in the order of their TabOrder (then
   // of creation), round the form; a click gives no control the focus.

@@ -163,6 +163,26 @@ void Answered() {
   std::signal(SIGALRM, SIG_DFL);
 }
 
+// Qt ends the process itself when the X server goes away: where its event reader notices, after
+// a line of its own, and where Xlib notices first (as it did under a window manager during the
+// computer's pause), after that line and two more of Xlib's, none naming the program. Qt's line
+// comes first either way, so the game says it in its own line there and ends with the status Qt
+// would give.
+constexpr char LostConnectionText[] = "The X11 connection broke";
+const char* RunningProgram = nullptr;
+QtMessageHandler PassedOn = nullptr;
+
+void EndOnLostConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.startsWith(QLatin1String(LostConnectionText))) {
+    PassedOn(type, context, text);
+    return;
+  }
+  const std::string line = std::string(RunningProgram) + ": the connection to the X server broke\n";
+  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  (void)written;
+  _exit(1);
+}
+
 }  // namespace
 
 void OpenDisplay(int& argc, char** argv, const char* program) {
@@ -177,7 +197,9 @@ void OpenDisplay(int& argc, char** argv, const char* program) {
   if (QGuiApplication::screens().isEmpty()) {
     GiveUp(opening, Escaped(QGuiApplication::platformName()) + " has no screen");
   }
-  qInstallMessageHandler(previous);
+  RunningProgram = program;
+  PassedOn = previous;
+  qInstallMessageHandler(EndOnLostConnection);
   CurrentOpening = nullptr;
   for (const HeldMessage& message : opening.held) {
     const QMessageLogContext context(message.file, message.line, message.function,

@@ -7,12 +7,14 @@ namespace platform {
 // Makes the Qt application (Application->Initialize) on the window system's display. Qt gives
 // up inside that when no platform can start, whatever the cause: no display named, a server
 // that refuses or lacks the screen asked for, a platform that is not installed; and a server
-// that does not answer within ten seconds ends the wait. Then
-// one line on stderr, headed by program, names the platforms tried and their displays, and the
-// process ends with status 1, leaving no core file. Qt's messages from a start that succeeds
-// are passed on afterwards, escaped to one line each. Before all that, a scale factor in the
-// environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) that is no number from 0.25 to 8 is
-// named in one line and left out, so that the window opens as it would without it.
+// that does not answer within ten seconds ends the wait. Then one line on stderr, headed by
+// program, names the platforms tried and their displays, and the process ends with status 1,
+// leaving no core file. Qt's messages from a start that succeeds are passed on afterwards,
+// escaped to one line each; later ones as Qt gives them, but for the X server going away, which
+// ends the process with one line headed by program and status 1, as Qt's own ending would.
+// Before all that, a scale factor in the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)
+// that is no number from 0.25 to 8 is named in one line and left out, so that the window opens
+// as it would without it.
 void OpenDisplay(int& argc, char** argv, const char* program);
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include "platform/internal/key_preview.h"
 #include "platform/internal/native_events.h"
 #include "platform/internal/qt_keys.h"
+#include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/widgets.h"
@@ -133,6 +134,15 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     event->accept();
     if (form_.OnClose) form_.OnClose();
     if (Application->MainForm() == &form_) Application->Terminate();
+  }
+
+  // A press on the client area that no control takes, as on the margins or the status line.
+  void mousePressEvent(QMouseEvent* event) override {
+    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
+    if (!button || !form_.OnMouseDown) return;
+    const QPoint at = event->position().toPoint();
+    form_.OnMouseDown(*button, ShiftStateOf(*event), DesignPosition(at.x(), form_.zoom_),
+                      DesignPosition(at.y(), form_.zoom_));
   }
 
   // With key preview the application has already shown the key to the form.

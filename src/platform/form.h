@@ -91,6 +91,8 @@ class TForm {
   // held with Alt) do not call it, and every auto-repeat does. Setting the character to 0
   // swallows the key.
   std::function<void(char& key)> OnKeyPress;
+  // A press on the client area where no control takes it, in client pixels of the design.
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(bool& canClose)> OnCloseQuery;
   std::function<void()> OnClose;
 

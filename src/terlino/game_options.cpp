@@ -63,7 +63,8 @@ constexpr char Usage[] =
     "Qt's standard options (-style, -platform, -display ...) may come first, for Qt.\n"
     "MOVEs, when given, are the game so far: it starts from that position.\n"
     "{notation}"
-    "The analyse button writes on every free cell its value for the player to move.\n";
+    "The analyse button writes on every free cell its value for the player to move.\n"
+    "In the window F1 shows the keys and the rules, Shift+F10 the game menu.\n";
 
 std::string Help() {
   return command_line::FillIn(Usage, {{"{program}", GameProgram},

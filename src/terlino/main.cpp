@@ -2,6 +2,9 @@
 // Terlino (3D): noughts and crosses on a 3 x 3 x 3 cube, for two people at one computer or one
 // person against it.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,8 +12,9 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "command_line/output.h"
+#include "command_line/exit_status.h"
 #include "command_line/program_names.h"
+#include "command_line/queued_output.h"
 #include "command_line/standard_descriptors.h"
 #include "game/controller.h"
 #include "game/main_window.h"
@@ -18,8 +22,17 @@
 #include "opponent/puzzles.h"
 #include "platform/application.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "terlino/game_options.h"
 #include "terlino/qt_options.h"
+
+namespace {
+
+// Once the window has closed, the reviews still queued get this long to reach a reader that is
+// slow; one that has stopped costs no more than this.
+constexpr std::chrono::seconds ReviewsWaitAtClose{3};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   command_line::OpenClosedStandardDescriptors();
@@ -31,12 +44,16 @@ int main(int argc, char** argv) {
        arguments.end()});
   if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
+  platform::SayWhenNoFonts(command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;
   std::optional<opponent::PuzzleSeries> puzzles;
   if (options.puzzle) puzzles = opponent::MakePuzzleSeries(options.seed);
-  // The coach's review of each finished game, a blank line between one game's and the next.
-  auto printReview = [first = true](const std::string& review) mutable {
-    command_line::WriteOutput(command_line::GameProgram, (first ? "" : "\n") + review);
+  // The coach's review of each finished game, a blank line between one game's and the next; the
+  // window never waits for standard output's reader.
+  command_line::QueuedOutput reviews(command_line::GameProgram, "reviews", STDOUT_FILENO,
+                                     STDERR_FILENO);
+  auto printReview = [&reviews, first = true](const std::string& review) mutable {
+    reviews.Queue((first ? "" : "\n") + review);
     first = false;
   };
   game::SetUpGame({options.start.moves, options.computer, options.level,
@@ -46,5 +63,6 @@ int main(int argc, char** argv) {
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);
   platform::Application->Run();
-  return 0;
+  return reviews.Finish(ReviewsWaitAtClose) ? command_line::ExitSuccess
+                                            : command_line::ExitOutputLost;
 }

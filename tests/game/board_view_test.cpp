@@ -34,6 +34,14 @@ using platform::TRect;
 
 constexpr int BoardWidth = 721, BoardHeight = 713;
 
+// A cell's filled area on a canvas at the scale, with a design pixel to spare on the right and
+// below.
+QRect OnDevice(const TRect& r, double scale) {
+  return QRect(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
+               static_cast<int>((r.Right - r.Left + 1) * scale),
+               static_cast<int>((r.Bottom - r.Top + 1) * scale));
+}
+
 // The coach's marks as the controller hands them over for a grade: the lesson in the mover's
 // colour, the refutation in the opponent's.
 game::CoachMarks Coach(int cell, engine::Verdict verdict, engine::CellMask lesson,
@@ -377,10 +385,7 @@ TEST_F(BoardViewTest, SignsAndMarksShareNoPixelOnAnyLayerAtAnyScale) {
       for (const engine::Player mark : {1, 2})
         for (const int verdict : {0, 1, 2}) {
           const auto cell = static_cast<engine::CellIndex>(1 + 9 * layer);
-          const TRect r = CellRect(cell);
-          const QRect area(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
-                           static_cast<int>((r.Right - r.Left + 1) * scale),
-                           static_cast<int>((r.Bottom - r.Top + 1) * scale));
+          const QRect area = OnDevice(CellRect(cell), scale);
           const auto draw = [&](bool withMark, bool withSign) {
             engine::ResetBoard();
             if (withMark) Place(mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
@@ -636,10 +641,7 @@ TEST_F(BoardViewTest, TheCursorFrameSharesNoPixelWithMarksSignsOrOtherFramesAtAn
     for (const int layer : {0, 1, 2})
       for (const auto& show : shows) {
         const auto cell = static_cast<engine::CellIndex>(5 + 9 * layer);
-        const TRect r = CellRect(cell);
-        const QRect area(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
-                         static_cast<int>((r.Right - r.Left + 1) * scale),
-                         static_cast<int>((r.Bottom - r.Top + 1) * scale));
+        const QRect area = OnDevice(CellRect(cell), scale);
         const auto draw = [&](bool withShow, bool withCursor) {
           engine::ResetBoard();
           if (withShow && show.mark != 0)

@@ -7,12 +7,14 @@
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
+#include "game/game_menu.h"
 #include "game/main_window.h"
 
 namespace game {
 
 // The empty position on a built line table; no game set up, no sinks, no canvas, nothing shown
-// but marks, the keyboard's cursor hidden in the centre and no close pending.
+// but marks, the keyboard's cursor hidden in the centre, no level kept by the menu and no close
+// pending.
 inline void ResetModules() {
   engine::BuildLineTable();
   engine::ResetBoard();
@@ -20,6 +22,7 @@ inline void ResetModules() {
   view_state::Reset();
   window_state::Reset();
   ResetCursor();
+  ResetGameMenu();
 }
 
 }  // namespace game

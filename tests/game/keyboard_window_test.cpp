@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
+#include "game/help_text.h"
 #include "game/main_window.h"
 #include "platform/internal/widgets.h"
 #include "window_driver.h"
@@ -62,6 +67,8 @@ TEST_F(KeyboardWindowTest, TheBoardHasTheFocusAndItsKeysPlayAsTheMouseDoes) {
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(CountOnBoard({0, 0, 721, 713}, platform::clBlack), 0) << "no cursor left";
   Key(Qt::Key_Left);
+  MoveOnBoard(CellCentre(5).x(), CellCentre(5).y());  // as when a menu closes over the board
+  EXPECT_TRUE(game::cursor_state::CursorShown) << "the pointer has not moved";
   EXPECT_GT(CountOnBoard(game::CellRect(14), platform::clBlack), 0);
 }
 
@@ -85,6 +92,7 @@ TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheF
   EXPECT_EQ(Form1->ActiveControl(), Form1->newBtn);
   EXPECT_EQ(Shown(*Form1->newBtn), newGame) << "given by the program, it is not";
   Form1->PaintBox1->SetFocus();
+  MoveOnBoard(299, 300);
   MoveOnBoard(300, 300);
   EXPECT_EQ(Shown(*Form1), window) << "the keys leave no trace";
 }
@@ -144,6 +152,101 @@ TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnd
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(game::cursor_state::CursorCell, 14);
   EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
+}
+
+// Runs `inside` once the next popup or modal window is up, as a person then acts on it; says
+// whether one came up. The window is gone once `open` returns.
+bool WhileOpen(std::function<void()> open, std::function<void(QWidget*)> inside) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                       : QApplication::activeModalWidget();
+    seen = shown != nullptr;
+    if (shown) inside(shown);
+  });
+  open();
+  return seen;
+}
+
+void Escape(QWidget* window) {
+  QTest::keyClick(window, Qt::Key_Escape);
+}
+
+TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenTheMenu) {
+  const std::function<void()> openers[] = {
+      [] { Key(Qt::Key_F10); },
+      [] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+      [] { Key(Qt::Key_Menu); },
+      [] {
+        MoveOnBoard(300, 100);
+        PressOnBoard(300, 100, Qt::RightButton);
+      },
+      [] {  // on the status line
+        QWidget* status = WidgetOf(*Form1->msgtext);
+        SendMouse(status, QEvent::MouseButtonPress, 50, 10, Qt::RightButton);
+      },
+  };
+  for (const auto& open : openers) {
+    bool popup = false;
+    ASSERT_TRUE(WhileOpen(open, [&popup](QWidget* menu) {
+      popup = (menu->windowFlags() & Qt::Popup) == Qt::Popup;
+      Escape(menu);
+    }));
+    EXPECT_TRUE(popup);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
+  }
+  // On a cell a right press places the mark, as specified.
+  EXPECT_FALSE(WhileOpen([] { PlayCell(14, Qt::RightButton); }, Escape));
+  EXPECT_EQ(engine::Board[14], 1);
+}
+
+TEST_F(KeyboardWindowTest, AMenuItemStartsAGameAgainstTheComputer) {
+  PlayCells({14, 1});
+  // Down to the second item, "you play O", and Enter: a new game, the computer playing X.
+  WhileOpen([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [](QWidget* menu) {
+              QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, Qt::Key_Down);
+              QTest::keyClick(menu, Qt::Key_Return);
+            });
+  EXPECT_EQ(game::CurrentSetup().computer, 2);
+  EXPECT_EQ(engine::MoveCount, 0);
+  PlayCell(14);
+  EXPECT_EQ(StatusText(), "X (computer) denkt na");
+}
+
+TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
+  std::string caption;
+  QSize helpSize;
+  ASSERT_TRUE(WhileOpen([] { Key(Qt::Key_F1); },
+                        [&](QWidget* dialog) {
+                          caption = dialog->windowTitle().toStdString();
+                          helpSize = dialog->size();
+                          Escape(dialog);
+                        }));
+  EXPECT_EQ(caption, game::HelpCaption);
+  // Within the screen, the rest scrolled.
+  const QSize screen = WidgetOf(*Form1)->screen()->availableGeometry().size();
+  EXPECT_TRUE(helpSize.width() <= screen.width() && helpSize.height() <= screen.height())
+      << helpSize.width() << "x" << helpSize.height();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Form1->ActiveControl(), Form1->PaintBox1) << "the focus back on the board";
+  // From the menu, the about, by its letter.
+  std::string about;
+  QSize aboutSize;
+  WhileOpen([] { Key(Qt::Key_F10); },
+            [&](QWidget* menu) {
+              QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (dialog == nullptr) return;
+                about = dialog->windowTitle().toStdString();
+                aboutSize = dialog->size();
+                Escape(dialog);
+              });
+              QTest::keyClick(menu, Qt::Key_R);
+            });
+  EXPECT_EQ(about, game::AboutCaption);
+  EXPECT_LT(aboutSize.height(), helpSize.height() / 2) << "as high as its few lines";
 }
 
 }  // namespace

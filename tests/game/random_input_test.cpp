@@ -146,6 +146,9 @@ class RandomUser {
       static const Qt::KeyboardModifiers shifts[] = {Qt::NoModifier, Qt::ShiftModifier,
                                                      Qt::ControlModifier};
       const int b = Below(3), s = Below(3);
+      // The right button where no cell is under the pointer opens the game menu, which the
+      // user leaves again.
+      DismissNextMenu();
       PressOnBoard(Below(721), Below(713), buttons[b], shifts[s]);
       return "press button " + std::to_string(b) + " with shift " + std::to_string(s);
     }

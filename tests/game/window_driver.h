@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,16 +61,29 @@ inline QPoint CellCentre(int cell) {
 }
 
 // A user's move: the mouse goes to the cell, then presses.
-inline void PlayCell(int cell) {
+inline void PlayCell(int cell, Qt::MouseButton button = Qt::LeftButton) {
   const QPoint p = CellCentre(cell);
   MoveOnBoard(p.x() - 1, p.y());
   MoveOnBoard(p.x(), p.y());
-  PressOnBoard(p.x(), p.y());
+  PressOnBoard(p.x(), p.y(), button);
 }
 
 inline void PlayCells(const std::vector<int>& cells) {
   for (int cell : cells)
     PlayCell(cell);
+}
+
+// Has the next menu that pops up dismissed as a person would, with Escape, and says whether one
+// did; a menu runs its own event loop, where the timer fires.
+inline std::shared_ptr<bool> DismissNextMenu() {
+  auto dismissed = std::make_shared<bool>(false);
+  QTimer::singleShot(0, [dismissed] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      QTest::keyClick(menu, Qt::Key_Escape);
+      *dismissed = true;
+    }
+  });
+  return dismissed;
 }
 
 inline void Click(platform::TImage* image) {

@@ -3,8 +3,13 @@
 # Starts the game on its own X server without a window manager, in one of two cases:
 #   stderr-closed  started with standard error closed, the window still shows and takes a mark
 #                  (a closed descriptor 2 once took the X connection, and warnings went into it);
-#   server-dies    when the X server dies under the game, it ends within seconds, saying so, and
-#                  the sanitizer build's leak check finds nothing of ours;
+#   server-dies    when the X server dies under the game, it ends within seconds with status 1
+#                  and one line of its own, and the sanitizer reports nothing;
+#   server-dies-in-pause
+#                  the same while the computer's reply is pending, under a window manager, where
+#                  Xlib may notice first and Qt's and Xlib's lines came without the program's name;
+#   no-fonts       with no font for fontconfig to find, one line says that the texts show as
+#                  boxes, and the window opens and plays all the same;
 #   bad-scale      with a scale factor that makes no sense the window opens at 100 % all the
 #                  same, after one line that names the factor;
 #   off-screen     -geometry that places the window off the screen is overruled: the window
@@ -21,34 +26,62 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 start_x_server 1280x1024x24 -noreset
 unset QT_QPA_PLATFORM
 
+# What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
+# depends on where the check runs.
+said() {
+  grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
+}
+
+# A mark on the centre cell, as in window_system_close_check.sh, shows red, and a close through
+# the window system ends the game with status 0.
+mark_and_close() {
+  find_cell --screen 14
+  click_at "$cell_x" "$cell_y"
+  (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
+  xdotool windowclose "$window"
+  await_game_end "its window was destroyed"
+  [ "$status" -eq 0 ] || fail "status $status, not 0"
+}
+
 case $case in
   stderr-closed)
     "$game" 2>&- &
     game_pid=$!
     find_window 30
-    # The centre cell, as in window_system_close_check.sh; the mark is red.
-    find_cell --screen 14
-    click_at "$cell_x" "$cell_y"
-    (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
-    xdotool windowclose "$window"
-    await_game_end "its window was destroyed"
-    [ "$status" -eq 0 ] || { echo "status $status, not 0" >&2; exit 1; }
+    mark_and_close
     ;;
-  server-dies)
-    "$game" 2>"$scratch/err" &
-    game_pid=$!
-    find_window 30
+  server-dies | server-dies-in-pause)
+    if [ "$case" = server-dies ]; then
+      "$game" 2>"$scratch/err" &
+      game_pid=$!
+      find_window 30
+    else
+      start_window_manager
+      "$game" --computer x 2>"$scratch/err" &
+      game_pid=$!
+      find_window 30
+      find_cell --screen 14
+      # Half of the pause of 500 ms; click_at would wait longer after the click.
+      xdotool mousemove "$cell_x" "$cell_y" sleep 0.2 mousemove $((cell_x + 1)) "$cell_y" \
+        sleep 0.2 click 1 sleep 0.25
+    fi
     kill "$x_server"
     wait "$x_server" 2>/dev/null || true
     x_server=
     await_game_end "its X server died"
-    cat "$scratch/err"
-    [ "$status" -ne 0 ] || { echo "status 0 without a display" >&2; exit 1; }
-    if grep -q "Sanitizer" "$scratch/err"; then
-      echo "the sanitizer reported" >&2
-      exit 1
-    fi
-    grep -q "X11 connection broke" "$scratch/err" || { echo "no word of the lost server" >&2; exit 1; }
+    [ "$status" -eq 1 ] || fail "status $status, not 1, without a display"
+    [ "$(said)" = "terlino: the connection to the X server broke" ] ||
+      fail "not the one line of the lost server: $(cat -A "$scratch/err")"
+    ;;
+  no-fonts)
+    printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+      "$scratch/font-cache" >"$scratch/fonts.conf"
+    FONTCONFIG_FILE=$scratch/fonts.conf "$game" 2>"$scratch/err" &
+    game_pid=$!
+    find_window 30
+    mark_and_close
+    [ "$(said)" = "terlino: no fonts found: the marks and texts show as empty boxes" ] ||
+      fail "not the one line of the missing fonts: $(cat -A "$scratch/err")"
     ;;
   bad-scale)
     for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1e9 \
@@ -92,7 +125,8 @@ case $case in
     ((peak < 300 * 1024)) || fail "$((peak / 1024)) MB at the peak"
     ;;
   *)
-    echo "usage: x_server_check.sh GAME CELLS stderr-closed|server-dies|bad-scale|off-screen|absurd-dpi" >&2
+    echo "usage: x_server_check.sh GAME CELLS" \
+      "stderr-closed|server-dies|server-dies-in-pause|no-fonts|bad-scale|off-screen|absurd-dpi" >&2
     exit 2
     ;;
 esac

@@ -50,7 +50,8 @@ start_window_manager() {
   openbox >/dev/null 2>&1 &
   x_manager=$!
   for _ in $(seq 100); do
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]] && return
+    # "... no such atom on any window." until it has.
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return
     sleep 0.1
   done
   fail "no window manager within 10 seconds"

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/help_text.h"
+
+#include <string>
+
+#include "build_settings.h"
+#include "engine/best_play.h"
+#include "game/controller.h"
+#include "opponent/opponent.h"
+
+namespace game {
+namespace {
+
+using platform::TTextBlock;
+
+std::string Sign(engine::Verdict verdict) {
+  return engine::VerdictSign[static_cast<int>(verdict)];
+}
+
+std::string Meaning(engine::Verdict verdict) {
+  return VerdictMeaning[static_cast<int>(verdict)];
+}
+
+std::string Chance(int level) {
+  return std::to_string(opponent::PerfectChance[level]) + " %";
+}
+
+}  // namespace
+
+std::vector<TTextBlock> HelpText() {
+  using engine::Verdict;
+  return {
+      {TTextBlock::Heading, "Het spel"},
+      {TTextBlock::Paragraph,
+       "Boter, kaas en eieren op een kubus van 3 × 3 × 3 vakjes, getekend als drie lagen. O "
+       "begint, X volgt. Wie het eerst drie op een rij heeft, in een laag of dwars door de drie "
+       "lagen, ook schuin, wint. Elk spel wordt beslist."},
+      {TTextBlock::Heading, "Met de muis"},
+      {TTextBlock::Paragraph,
+       "Klik op een vrij vakje om uw teken te zetten. De plaatjes rechtsonder: nieuw spel, zet "
+       "terug, analyseren. Het logo opent de website. Een klik met de rechterknop naast de "
+       "vakjes opent het spelmenu."},
+      {TTextBlock::Heading, "Met de toetsen"},
+      {TTextBlock::Paragraph,
+       "pijltjes: een vakje verder in dezelfde laag\n"
+       "Page Up, Page Down: naar de kleinere of de grotere laag\n"
+       "Home: naar het middelste vakje\n"
+       "Enter of spatie: uw teken op het omlijnde vakje\n"
+       "Ctrl+N: nieuw spel; Ctrl+Z of Backspace: zet terug; H: analyseren\n"
+       "Tab: naar de plaatjes en het logo, die spatie of Enter indrukt\n"
+       "F10, Shift+F10 of de menutoets: het spelmenu; F1: deze hulp; Ctrl+Q: sluiten"},
+      {TTextBlock::Heading, "De analyse"},
+      {TTextBlock::Paragraph,
+       "De lamp (of H) schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
+       "als beide spelers daarna zo goed mogelijk spelen. De zetten van beide spelers worden "
+       "geteld, de zet op dat vakje als eerste.\n"
+       "W n: winst, uw lijn is vol op de n-de zet. W1 wint meteen, W3 met uw volgende zet na "
+       "het antwoord van de ander.\n"
+       "V n: verlies, de ander maakt een lijn vol op de n-de zet. V2: meteen met het antwoord.\n"
+       "= zou gelijkspel zijn; op deze kubus komt dat niet voor."},
+      {TTextBlock::Heading, "De computer"},
+      {TTextBlock::Paragraph,
+       "Kies in het spelmenu tegen de computer te spelen, met O (u begint) of met X, en zijn "
+       "niveau, dat vanaf zijn volgende zet geldt:\n"
+       "1 beginner: neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
+       "2 gevorderd: speelt " +
+           Chance(2) +
+           " van de keren de beste zet, anders als 1\n"
+           "3 sterk: speelt " +
+           Chance(3) +
+           " van de keren de beste zet, anders als 1\n"
+           "4 perfect: de snelste winst of het langzaamste verlies\n"
+           "Zijn laatste zet heeft een lijn in zijn kleur om het vakje."},
+      {TTextBlock::Heading, "De coach"},
+      {TTextBlock::Paragraph,
+       "De coach zet bij elke zet van u een teken in de hoek rechtsonder: " + Sign(Verdict::Best) +
+           " (groen) " + Meaning(Verdict::Best) + ", " + Sign(Verdict::Slower) +
+           " (donkeroranje) " + Meaning(Verdict::Slower) +
+           ": een langzamere winst of een sneller verlies, " + Sign(Verdict::Mistake) +
+           " (donkerrood) " + Meaning(Verdict::Mistake) +
+           ": een gewonnen stelling weggegeven. Na een zwakkere zet zijn de betere vakjes met "
+           "lange streepjes omlijnd in uw kleur, en de statusregel zegt voor wie de les is en hun "
+           "waarde (\"O: beter was W7 (omlijnd)\"). Na een verliezende zet zijn ook het beste "
+           "antwoord van de ander en zijn lijn omlijnd, met korte streepjes in zijn kleur, en "
+           "zegt de statusregel hoe snel hij dan wint (\"X wint: W5\"); tegen de computer pas na "
+           "zijn antwoord, en speelt hij elders, dan verdwijnt dat deel. De les blijft staan, ook "
+           "na een analyse, tot uw volgende zet. Neem de zet terug om een betere te zoeken. Aan "
+           "het eind telt de statusregel de tekens van elke speler."},
+      {TTextBlock::Heading, "Puzzels"},
+      {TTextBlock::Paragraph,
+       "Elke puzzel is een stelling met één snelste winst voor wie aan zet is: u. De "
+       "statusregel zegt in hoeveel zetten van uzelf u wint (\"win in 2 zetten\" waar de analyse "
+       "W3 schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
+       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet: "
+       "neem hem terug en probeer opnieuw; niets op het bord verraadt de oplossing. De lamp "
+       "geeft het antwoord. Wie zonder lamp en zonder verkeerde zet wint, leest \"Puzzel "
+       "opgelost.\", anders \"Puzzel opgelost met hulp.\". Een nieuw spel brengt de volgende "
+       "puzzel. De reeks heeft geen vast aantal: de puzzels komen uit partijen van de computer, "
+       "en geen stelling komt twee keer."},
+  };
+}
+
+std::vector<TTextBlock> AboutText() {
+  return {
+      {TTextBlock::Heading, std::string("Terlino (3D) ") + settings::Version},
+      {TTextBlock::Paragraph, "Boter, kaas en eieren op een kubus van 3 × 3 × 3."},
+      {TTextBlock::Paragraph,
+       "De analyse is exact: ze doorzoekt elke voortzetting tot het einde van het spel, dus "
+       "elke W en V klopt."},
+      {TTextBlock::Paragraph,
+       "Vrije software: u mag het verspreiden en aanpassen onder de GNU General Public License, "
+       "versie 3 of later."},
+      {TTextBlock::Paragraph, std::string("Website: ") + settings::Website},
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The help and the about text, in the window's Dutch: how to play with the mouse and the keys,
+// what the analysis writes, the computer's levels, the coach and the puzzles; and what the program
+// is.
+
+#include <vector>
+
+#include "platform/dialog_form.h"
+
+namespace game {
+
+std::vector<platform::TTextBlock> HelpText();
+std::vector<platform::TTextBlock> AboutText();
+
+inline constexpr char HelpCaption[] = "Hulp bij Terlino (3D)";
+inline constexpr char AboutCaption[] = "Over Terlino (3D)";
+inline constexpr char CloseCaption[] = "Sluiten";
+
+}  // namespace game
