@@ -29,13 +29,16 @@ constexpr int AnnotationHeight = 18;
 // The grade's sign stands in the cell's bottom-right corner, which the marks leave free on every
 // layer (their copies run down to the left), as large as that corner allows with a pixel of air
 // around it: by layer, the font's height and how far left of the cell's right edge and above its
-// bottom the text starts, so that "?!", the widest sign, ends a pixel inside the cell.
+// bottom the text starts, so that "?!", the widest sign, ends a pixel inside the cell. The sign is
+// drawn twice, a pixel apart, so that its strokes are bold enough to read on the smallest layer and
+// on the orange of a winning line.
 struct SignPlace {
   int height;
   int right;
   int bottom;
 };
 constexpr SignPlace SignPlaces[3] = {{-22, 18, 21}, {-21, 17, 20}, {-17, 14, 16}};
+constexpr int SignStrokes = 2;
 static_assert(std::size(VerdictColour) == std::size(engine::VerdictSign));
 constexpr int MarkFrameWidth = 2;
 constexpr int LessonOutlineWidth = 2;
@@ -164,7 +167,9 @@ void DrawGradeSign(CellIndex cell, const TRect& r) {
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = place.height;
   Canvas->Font.Color = VerdictColour[verdict];
-  Canvas->TextOut(r.Right - place.right, r.Bottom - place.bottom, engine::VerdictSign[verdict]);
+  for (int stroke = 0; stroke < SignStrokes; ++stroke)
+    Canvas->TextOut(r.Right - place.right - SignStrokes + 1 + stroke, r.Bottom - place.bottom,
+                    engine::VerdictSign[verdict]);
 }
 
 // Dashed along the cell's edges: text would read as an analysis of the position now on the
@@ -197,6 +202,18 @@ void DrawMarkFrame(const TRect& r, engine::CellContent content) {
   Canvas->FillRect({r.Left, r.Bottom - w, r.Right, r.Bottom});
   Canvas->FillRect({r.Left, r.Top + w, r.Left + w, r.Bottom - w});
   Canvas->FillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w});
+}
+
+TRect Inset(const TRect& r, int by) {
+  return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+}
+
+void DrawOutlines(CellIndex cell, const TRect& r) {
+  const CoachMarks& coach = view_state::Coach;
+  if (coach.lessonCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
+  if (coach.refutationCells & engine::CellBit(cell))
+    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
 }
 
 // Two brackets, at the top-right and the bottom-left corner, in the colour given: the cursor's
@@ -258,11 +275,11 @@ void DrawCell(CellIndex cell, TColor fill) {
   if (content != engine::Empty) DrawMark(cell, r, content);
   const CoachMarks& coach = view_state::Coach;
   if (cell == coach.signCell) DrawGradeSign(cell, r);
-  if (content != engine::Empty && cell == view_state::FramedMark) DrawMarkFrame(r, content);
-  if (coach.lessonCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
-  if (coach.refutationCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
+  // An outlined cell keeps its frame inside the outline, where both stay whole.
+  const bool outlined = (coach.lessonCells | coach.refutationCells) & engine::CellBit(cell);
+  if (content != engine::Empty && cell == view_state::FramedMark)
+    DrawMarkFrame(outlined ? Inset(r, LessonOutlineWidth) : r, content);
+  DrawOutlines(cell, r);
   if (cell == view_state::CursorFrame) DrawCursorFrame(cell, r, CursorColour);
 }
 

@@ -31,8 +31,9 @@ inline constexpr TColor BoardBackground = 0xFEFFFF;  // one step off white
 inline constexpr TColor WinHighlight = 0x00B0FF;     // orange
 inline constexpr TColor ConnectorColour = 0x606060;
 // The coach's signs by Verdict, so that the grade reads at a glance: green for the best move,
-// amber for a slower one, red, darker than O's, for a won game given away.
-inline constexpr TColor VerdictColour[] = {0x00A000, 0x0090E8, 0x0000D0};
+// amber for a slower one, red, darker than O's, for a won game given away. Each dark enough for
+// 3 : 1 against white and against the winning line's orange, as graphics need.
+inline constexpr TColor VerdictColour[] = {0x007000, 0x0050A0, 0x0000B0};
 inline constexpr int BarDepth = 9;
 
 struct CellPosition {

@@ -15,7 +15,6 @@
 #include "game/cell_names.h"
 #include "game/grade.h"
 #include "game/players.h"
-#include "notation/position.h"
 #include "notation/review.h"
 
 namespace game {
@@ -41,9 +40,10 @@ bool StartedFinished = false;  // still showing the finished position the game s
 // The marks above this level were placed in this game, not by the start position; take-back
 // lowers it, and a new game starts from the empty board.
 int FirstPlayedLevel = 0;
-// In a puzzle, each of the person's marks' grade by its level, so that the end can tell whether
-// the line that stands was found by the best mark every time.
-engine::Verdict VerdictOfLevel[engine::CellTotal + 1];
+// In a puzzle: the person's last mark did not win fastest and waits to be taken back; and whether
+// the person had help in this puzzle, from the analysis or from such a mark's grade.
+bool PuzzleMissed = false;
+bool PuzzleHelped = false;
 
 bool PuzzleGame() {
   return Setup.puzzles.has_value();
@@ -74,47 +74,49 @@ std::string WinnerText(engine::Player winner) {
   return MarkAnd(winner, winner == Setup.computer ? ComputerWinsText : PersonWinsText);
 }
 
-// "X wint met 14 (lijn 4-13-22)": who wins, where, and the line when the reply is part of it.
+// "   X wint: W6 (omlijnd)": who wins after the losing mark and how fast, the reply and the line
+// it builds outlined in the winner's colour.
 std::string RefutationText(const Grade& grade) {
-  std::string text = RefutationSeparator + MarkAnd(engine::Opponent(grade.mover), WinsWithText);
-  text += std::to_string(grade.reply);
-  if (grade.replyLine.first == 0) return text;
-  return text + LineText + notation::LineText(grade.replyLine) + ")";
+  return CoachSeparator + MarkAnd(engine::Opponent(grade.mover), WinsText) +
+         engine::AnnotationText(grade.replyValue) + LessonWhereText;
 }
 
-// What the coach adds to the status line: the better cells' value, said here once since the
-// board only outlines them, and why the mark lost; or that a weaker mark was taken back.
-std::string CoachText() {
+// What the coach adds to the status line: whose lesson it is and the better cells' value, said
+// here once since the board only outlines them, and why the mark lost; or that a weaker mark was
+// taken back. While the computer thinks the refutation waits for its reply, which it may not be,
+// and leaves the room to the lesson.
+std::string CoachText(bool thinking = false) {
   const Grade& shown = Shown;
   if (shown.betterCells != 0)
-    return LessonText + engine::AnnotationText(shown.betterValue) + LessonWhereText +
-           (shown.reply != 0 ? RefutationText(shown) : "");
+    return CoachSeparator + MarkAnd(shown.mover, LessonText) +
+           engine::AnnotationText(shown.betterValue) + LessonWhereText +
+           (shown.reply != 0 && !thinking ? RefutationText(shown) : "");
   if (TryingAgain) return TryAgainText;
   if (!Setup.coach || GradedThisGame) return {};
   if (SignsExplained) return CoachOnText;
-  std::string text = std::string(CoachOnText) + ":";
+  // A puzzle says its goal in front: the signs' meaning alone, so that both fit.
+  std::string text = PuzzleGame() ? std::string(CoachSeparator) : std::string(CoachOnText) + ":";
   for (int verdict = 0; verdict < static_cast<int>(std::size(VerdictMeaning)); ++verdict)
-    text += std::string(verdict == 0 ? " " : ", ") + engine::VerdictSign[verdict] + " " +
-            VerdictMeaning[verdict];
+    text += std::string(verdict == 0 ? (PuzzleGame() ? "" : " ") : ", ") +
+            engine::VerdictSign[verdict] + " " + VerdictMeaning[verdict];
   return text;
 }
 
-// While the person to move in a puzzle still wins: in how many moves, as the analysis counts them.
+// While the person to move in a puzzle still wins: in how many of their own marks, as a chess
+// puzzle counts; the analysis's value counts both players' (W3: this mark, the reply, the win).
 std::string PuzzleText() {
   if (!PuzzleGame() || ComputerToMove()) return {};
   const engine::MoveValue best = engine::ValueMoves().best;
   if (best <= engine::Draw) return {};
-  const int moves = engine::WinNow + 1 - best;
-  return PuzzleWinText + std::to_string(moves) + (moves == 1 ? PuzzleMoveText : PuzzleMovesText);
+  const int marks = (engine::WinNow + 2 - best) / 2;
+  return PuzzleWinText + std::to_string(marks) + (marks == 1 ? PuzzleMoveText : PuzzleMovesText);
 }
 
-// A puzzle is solved when the person won and each of their marks that stands was the best.
-bool PuzzleSolved(engine::Player winner) {
-  if (!PuzzleGame() || winner == Setup.computer) return false;
-  for (int level = FirstPlayedLevel + 1; level <= MoveCount; ++level)
-    if (engine::PlayerOfLevel(level) == winner && VerdictOfLevel[level] != engine::Verdict::Best)
-      return false;
-  return true;
+// How the end of a puzzle reads: a wrong mark is never answered, so a win by the person is a
+// solution, told apart when the analysis or a wrong mark's grade helped.
+std::string PuzzleEndText(engine::Player winner) {
+  if (!PuzzleGame() || winner == Setup.computer) return {};
+  return PuzzleHelped ? PuzzleHelpedText : PuzzleSolvedText;
 }
 
 // The series' next puzzle becomes the game's start: the person takes the side to move and the
@@ -134,7 +136,8 @@ void PlayStartMoves() {
 
 void AwaitReply() {
   GameState = AwaitingReply;
-  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(), PlayerColour(Setup.computer));
+  SetStatusText(MarkAnd(Setup.computer, ThinkingText) + CoachText(true),
+                PlayerColour(Setup.computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 
@@ -159,6 +162,7 @@ Grade GradeMark(engine::CellIndex cell) {
   // A losing mark's refutation is the engine's best line, as the analyser prints it, so that the
   // window and the analyser cannot disagree; a mark that still wins or draws needs none.
   if (grade.verdict != engine::Verdict::Best && review.played < engine::Draw) {
+    grade.replyValue = engine::ChildBound(review.played);
     engine::PlayMove(cell);
     const engine::Continuation line = engine::BestContinuation();
     engine::TakeBackMove();
@@ -192,20 +196,20 @@ void ShowBoard(engine::CellMask cells) {
 // How long the coach's grade stays on the board, all decided here. A graded mark's grade, with
 // the lesson of its better cells, stays until the next graded mark replaces it: through the
 // computer's reply, so that the person still sees what they could have played when their turn
-// comes. The analysis takes the better cells away, as it judges the position now on the board;
-// take-back and a new game the whole grade.
-void GradeAfterAnalysis() {
-  Shown.betterCells = 0;
-  Shown.reply = 0;
-  Shown.replyLine = {};
-  ShowBoard(0);
+// comes, and through an analysis. The refutation stays only while it is what happened: a reply
+// elsewhere takes it away. Take-back and a new game take the whole grade. In a puzzle a wrong
+// mark keeps its sign alone: the lesson would give the solution away.
+void GradeAfterMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade>& grade) {
+  if (grade) Shown = *grade;
+  if (grade && PuzzleMissed) Shown.betterCells = Shown.reply = 0, Shown.replyLine = {};
+  if (byComputer && Shown.reply != 0 && Shown.reply != cell) Shown.reply = 0, Shown.replyLine = {};
 }
 
 // The mark on the board: the computer's framed, so that one finds it, until the person's next
 // mark; then the grade, and the pointer counts as over no cell until it moves.
 void ShowMark(engine::CellIndex cell, bool byComputer, const std::optional<Grade>& grade) {
   FramedMark = byComputer ? cell : 0;
-  if (grade) Shown = *grade;
+  GradeAfterMark(cell, byComputer, grade);
   ShowBoard(engine::CellBit(cell));
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
@@ -260,16 +264,27 @@ bool EndsGame(engine::Player player) {
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return false;
   const std::string text = (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
-                           (won && PuzzleSolved(player) ? PuzzleSolvedText : "") + ReviewAtEnd();
+                           (won ? PuzzleEndText(player) : "") + ReviewAtEnd();
   ShowGameOver(text);
   // The end is news wherever a screen reader's focus is, as the status line is not.
   if (Sinks.Tell) Sinks.Tell(text);
   return true;
 }
 
+// A puzzle's wrong mark waits for take-back, unanswered, with only take-back and a new game
+// accepted as at the end of a game.
+void AwaitTakeBack(engine::Player person) {
+  GameState = GameOver;
+  SetStatusText(MarkAnd(person, PuzzleMissedText), PlayerColour(person));
+}
+
 // The computer's turn waits for the pace timer. A person's turn is announced; after the
 // computer's mark, where the person's pointer rests counts as a mouse move there.
 void NextTurn(bool afterComputer) {
+  if (PuzzleMissed) {
+    AwaitTakeBack(engine::Opponent(Setup.computer));
+    return;
+  }
   if (ComputerToMove()) {
     AwaitReply();
     return;
@@ -288,9 +303,10 @@ void PlaceMarkOn(engine::CellIndex cell) {
   if ((Setup.coach || PuzzleGame()) && !byComputer) {
     grade = GradeMark(cell);
     GradedThisGame = SignsExplained = true;
+    PuzzleMissed = PuzzleGame() && grade->verdict != engine::Verdict::Best;
+    PuzzleHelped = PuzzleHelped || PuzzleMissed;
   }
   const engine::Player player = engine::PlayMove(cell);
-  if (grade) VerdictOfLevel[MoveCount] = grade->verdict;
   ShowMark(cell, byComputer, grade);
   if (byComputer && Sinks.Tell) Sinks.Tell(MarkAnd(player, ReplyToldText) + CellName(cell));
   if (!EndsGame(player)) NextTurn(byComputer);
@@ -323,6 +339,7 @@ void TakeBack() {
   ClearAnnotations();
   const int marks = MarksToTakeBack();
   if (marks == 0) return;
+  PuzzleMissed = false;
   const Grade shown = std::exchange(Shown, Grade{});
   FramedMark = 0;
   engine::CellMask takenBack = 0;
@@ -338,7 +355,7 @@ void TakeBack() {
 
 void NewGame() {
   GameState = Resetting;
-  TryingAgain = GradedThisGame = false;
+  TryingAgain = GradedThisGame = PuzzleMissed = PuzzleHelped = false;
   FirstPlayedLevel = 0;
   Shown = {};
   FramedMark = 0;
@@ -354,7 +371,7 @@ void NewGame() {
 
 void Analyse() {
   GameState = Analysing;
-  GradeAfterAnalysis();
+  PuzzleHelped = PuzzleHelped || PuzzleGame();
   SetStatusText(AnalysingText, platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
@@ -371,12 +388,14 @@ struct Dispatch {
 };
 
 // Which command runs in which state: Resetting, Analysing, AwaitingMove, GameOver, AwaitingReply.
+// A new game and take-back while the computer's reply is pending leave it pending no more: the
+// state they set makes the timer's run come to nothing.
 constexpr Dispatch DispatchTable[] = {
     /* PlaceMark */ {operation::PlaceMark, {false, false, true, false, false}},
     /* unused    */ {nullptr, {false, false, false, false, false}},
     /* Analyse   */ {operation::Analyse, {false, false, true, false, false}},
-    /* NewGame   */ {operation::NewGame, {false, false, true, true, false}},
-    /* TakeBack  */ {operation::TakeBack, {false, false, true, true, false}},
+    /* NewGame   */ {operation::NewGame, {false, false, true, true, true}},
+    /* TakeBack  */ {operation::TakeBack, {false, false, true, true, true}},
     /* PlaceMarkAtCursor */ {operation::PlaceMarkAtCursor, {false, false, true, false, false}},
 };
 
@@ -391,7 +410,7 @@ void controller_state::Reset() {
   FirstPlayedLevel = 0;
   Shown = {};
   FramedMark = 0;
-  std::fill(std::begin(VerdictOfLevel), std::end(VerdictOfLevel), engine::Verdict{});
+  PuzzleMissed = PuzzleHelped = false;
 }
 
 void AttachControllerSinks(ControllerSinks sinks) {
@@ -416,7 +435,7 @@ void StartGame() {
   Shown = {};
   FramedMark = 0;
   ShowBoard(0);
-  TryingAgain = GradedThisGame = false;
+  TryingAgain = GradedThisGame = PuzzleMissed = PuzzleHelped = false;
   if (PuzzleGame()) TakeNextPuzzle();
   PlayStartMoves();
   const engine::Player last = engine::PlayerOfLevel(MoveCount);

@@ -19,10 +19,10 @@
 namespace game {
 
 enum TGameState : std::uint8_t {
-  Resetting = 0,      // start-up or a new game is setting up the position
-  Analysing = 1,      // the analysis runs; every command is ignored
-  AwaitingMove = 2,   // the player to move may place a mark
-  GameOver = 3,       // a line is complete: only take-back and new game
+  Resetting = 0,     // start-up or a new game is setting up the position
+  Analysing = 1,     // the analysis runs; every command is ignored
+  AwaitingMove = 2,  // the player to move may place a mark
+  GameOver = 3,  // a line is complete, or a puzzle's wrong mark waits: only take-back and new game
   AwaitingReply = 4,  // the computer's mark follows when the pace timer runs out; every command is
                       // ignored
 };
@@ -136,29 +136,32 @@ inline constexpr char ReplyToldText[] = " zet op ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
-// The coach, after the turn: the better cells' value (as "W7") between these two, or, after a
-// weaker mark was taken back, the invitation to find the better move.
-inline constexpr char LessonText[] = "   beter was ";
+// The coach, after the turn, each part after the separator: whose lesson it is and the better
+// cells' value, "O: beter was W7 (omlijnd)", or, after a weaker mark was taken back, the
+// invitation to find the better move.
+inline constexpr char CoachSeparator[] = "   ";
+inline constexpr char LessonText[] = ": beter was ";
 inline constexpr char LessonWhereText[] = " (omlijnd)";
 inline constexpr char TryAgainText[] = "   zoek een betere zet";
 // Before a game's first graded mark, that the coach is on; the first time, also what its signs
 // mean, each sign followed by its meaning (by Verdict), so that no one needs the README to read
 // them.
 inline constexpr char CoachOnText[] = "   coach aan";
-inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "winst weggegeven"};
+inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "fout"};
 // At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
 inline constexpr char SummaryText[] = "  ";
-// In a puzzle, after the turn while the person still wins: ": win in 3 zetten", counted as the
-// analysis counts (W3); and after the winning mark, that the puzzle is solved when every mark was
-// the best.
+// In a puzzle, after the turn while the person still wins: ": win in 2 zetten", the person's own
+// marks (W3: 2); after the winning mark, that the puzzle is solved, and whether with help, from
+// the analysis or a wrong mark's grade; and after a mark that does not win fastest, which the
+// computer leaves unanswered, what to do.
 inline constexpr char PuzzleWinText[] = ": win in ";
 inline constexpr char PuzzleMovesText[] = " zetten";
 inline constexpr char PuzzleMoveText[] = " zet";
 inline constexpr char PuzzleSolvedText[] = "Puzzel opgelost.";
-// After the lesson of a losing mark, the refutation: "X wint met 14", and " (lijn 4-13-22)" when
-// the reply is one of the line's cells.
-inline constexpr char RefutationSeparator[] = "   ";
-inline constexpr char WinsWithText[] = " wint met ";
-inline constexpr char LineText[] = " (lijn ";
+inline constexpr char PuzzleHelpedText[] = "Puzzel opgelost met hulp.";
+inline constexpr char PuzzleMissedText[] = ": niet de snelste winst   zet terug en probeer opnieuw";
+// After the lesson of a losing mark, the refutation: who wins and the value of the reply, which is
+// outlined with the line it builds in the winner's colour, "X wint: W6 (omlijnd)".
+inline constexpr char WinsText[] = " wint: ";
 
 }  // namespace game

@@ -23,6 +23,7 @@ struct Grade {
   // completes when the reply is one of its cells (all 0 otherwise). No reply after other marks.
   engine::CellIndex reply = 0;
   engine::LineRecord replyLine{};
+  engine::MoveValue replyValue = 0;  // the reply's value for the opponent
 };
 
 // The cells the refutation outlines in the opponent's colour.

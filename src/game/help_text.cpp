@@ -74,20 +74,29 @@ std::vector<TTextBlock> HelpText() {
       {TTextBlock::Heading, "De coach"},
       {TTextBlock::Paragraph,
        "De coach zet bij elke zet van u een teken in de hoek rechtsonder: " + Sign(Verdict::Best) +
-           " (groen) " + Meaning(Verdict::Best) + ", " + Sign(Verdict::Slower) + " (oranje) " +
-           Meaning(Verdict::Slower) + ": een langzamere winst of een sneller verlies, " +
-           Sign(Verdict::Mistake) + " (rood) " + Meaning(Verdict::Mistake) +
-           ". Na een zwakkere zet zijn de betere vakjes met streepjes omlijnd in uw kleur, hun "
-           "waarde staat in de statusregel; na een verliezende zet ook het beste antwoord van de "
-           "ander en zijn lijn, in zijn kleur. Neem de zet terug om een betere te zoeken. Aan het "
-           "eind telt de statusregel de tekens van elke speler."},
+           " (groen) " + Meaning(Verdict::Best) + ", " + Sign(Verdict::Slower) +
+           " (donkeroranje) " + Meaning(Verdict::Slower) +
+           ": een langzamere winst of een sneller verlies, " + Sign(Verdict::Mistake) +
+           " (donkerrood) " + Meaning(Verdict::Mistake) +
+           ": een gewonnen stelling weggegeven. Na een zwakkere zet zijn de betere vakjes met "
+           "lange streepjes omlijnd in uw kleur, en de statusregel zegt voor wie de les is en hun "
+           "waarde (\"O: beter was W7 (omlijnd)\"). Na een verliezende zet zijn ook het beste "
+           "antwoord van de ander en zijn lijn omlijnd, met korte streepjes in zijn kleur, en "
+           "zegt de statusregel hoe snel hij dan wint (\"X wint: W5\"); tegen de computer pas na "
+           "zijn antwoord, en speelt hij elders, dan verdwijnt dat deel. De les blijft staan, ook "
+           "na een analyse, tot uw volgende zet. Neem de zet terug om een betere te zoeken. Aan "
+           "het eind telt de statusregel de tekens van elke speler."},
       {TTextBlock::Heading, "Puzzels"},
       {TTextBlock::Paragraph,
        "Elke puzzel is een stelling met één snelste winst voor wie aan zet is: u. De "
-       "statusregel zegt in hoeveel zetten u wint; de computer verdedigt zo goed hij kan en "
-       "elke zet van u wordt beoordeeld. Een nieuw spel brengt de volgende puzzel. De reeks "
-       "heeft geen vast aantal: de puzzels komen uit partijen van de computer, en geen stelling "
-       "komt twee keer."},
+       "statusregel zegt in hoeveel zetten van uzelf u wint (\"win in 2 zetten\" waar de analyse "
+       "W3 schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
+       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet: "
+       "neem hem terug en probeer opnieuw; niets op het bord verraadt de oplossing. De lamp "
+       "geeft het antwoord. Wie zonder lamp en zonder verkeerde zet wint, leest \"Puzzel "
+       "opgelost.\", anders \"Puzzel opgelost met hulp.\". Een nieuw spel brengt de volgende "
+       "puzzel. De reeks heeft geen vast aantal: de puzzels komen uit partijen van de computer, "
+       "en geen stelling komt twee keer."},
   };
 }
 

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -489,6 +491,127 @@ TEST_F(BoardViewTest, TheRefutationOutlinesTheReplyAndItsLineInTheOpponentsColou
     ASSERT_TRUE(Inside(p, sign)) << "left at " << p.X << "," << p.Y;
   HideCoach();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "hidden again without a trace";
+}
+
+// WCAG's relative luminance and contrast ratio, for a colour of the board against another.
+double Luminance(TColor colour) {
+  double sum = 0;
+  const double weight[3] = {0.2126, 0.7152, 0.0722};  // red, green, blue
+  for (int channel = 0; channel < 3; ++channel) {
+    const double c = ((colour >> (8 * channel)) & 0xFF) / 255.0;
+    sum += weight[channel] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+double Contrast(TColor a, TColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Each sign reads on both grounds it meets, white and the winning line's orange, on the smallest
+// layer, at 100 %, 150 % and 200 %: its colour has 3 : 1 against both, its strokes are bold (the
+// "!" at least two design pixels wide in its full colour and most of the cell's height), and the
+// three still differ by shape.
+TEST_F(BoardViewTest, SignsReadOnWhiteAndOnTheWinningLineOnTheSmallestLayer) {
+  const TColor orange = WinHighlight;
+  EXPECT_EQ(Contrast(platform::clBlack, platform::clWhite), 21.0);  // the formula's own check
+  for (int verdict = 0; verdict < 3; ++verdict) {
+    EXPECT_GE(Contrast(game::VerdictColour[verdict], platform::clWhite), 3.0) << verdict;
+    EXPECT_GE(Contrast(game::VerdictColour[verdict], orange), 3.0) << verdict;
+  }
+  const engine::CellIndex cell = 19;  // the smallest layer's
+  const TRect r = CellRect(cell);
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    platform::SetDeviceScale(*canvas, scale);
+    game::PaintBoard();
+    for (const TColor ground : {BoardBackground, orange}) {
+      QImage shapes[3];
+      for (int verdict = 0; verdict < 3; ++verdict) {
+        Show({cell, static_cast<engine::Verdict>(verdict)});
+        game::DrawCell(cell, ground);
+        const QRect area(static_cast<int>(r.Left * scale), static_cast<int>(r.Top * scale),
+                         static_cast<int>((r.Right - r.Left) * scale),
+                         static_cast<int>((r.Bottom - r.Top) * scale));
+        const QImage drawn = platform::SurfaceOf(*canvas).copy(area);
+        shapes[verdict] = QImage(drawn.size(), QImage::Format_Mono);
+        int minX = drawn.width(), maxX = -1, minY = drawn.height(), maxY = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+          for (int x = 0; x < drawn.width(); ++x) {
+            const bool full = platform::FromQRgb(drawn.pixel(x, y)) == game::VerdictColour[verdict];
+            shapes[verdict].setPixel(x, y, full ? 1 : 0);
+            if (!full) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+          }
+        const std::string where = std::string(engine::VerdictSign[verdict]) + " at " +
+                                  std::to_string(scale) +
+                                  (ground == orange ? " on orange" : " on white");
+        ASSERT_GE(maxX, 0) << where;
+        if (verdict == 0) {
+          EXPECT_GE(maxX - minX + 1, 2 * scale) << where << ": the stroke's width";
+          EXPECT_GE(maxY - minY + 1, 10 * scale) << where << ": its height";
+        }
+        HideCoach();
+      }
+      for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+          EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b;
+    }
+  }
+}
+
+// The lesson stays whole and visible where other things are drawn on its cells: the values an
+// analysis writes leave the outline as it was, and the computer's framed mark on an outlined cell
+// keeps its frame, whole, inside the outline and clear of the mark; at 100 %, 150 % and 200 %.
+TEST_F(BoardViewTest, TheLessonsOutlinesLeaveTheFrameAndTheValuesVisible) {
+  const engine::CellIndex framed = 14, free = 5;
+  const engine::CellMask lesson = engine::CellBit(framed) | engine::CellBit(free);
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    platform::SetDeviceScale(*canvas, scale);
+    engine::ResetBoard();
+    Place({1, 14});  // X's 14 is the computer's mark
+    game::PaintBoard();
+    const TRect r = CellRect(framed);
+    const std::vector<TColor> markOnly = Snapshot();
+    game::ShowChange(0, 0, Coach(1, engine::Verdict::Mistake, lesson, 1));
+    const std::vector<TColor> outlined = Snapshot();
+    game::ShowChange(0, framed, Coach(1, engine::Verdict::Mistake, lesson, 1));
+    const std::string where = "scale " + std::to_string(scale);
+    // The frame's ring, two pixels inside the outline, is whole on every side.
+    for (int x = r.Left + 2; x < r.Right - 2; ++x)
+      for (const int y : {r.Top + 2, r.Top + 3, r.Bottom - 3, r.Bottom - 4})
+        ASSERT_EQ(At(x, y), clBlue) << where << " at " << x << "," << y;
+    for (int y = r.Top + 2; y < r.Bottom - 2; ++y)
+      for (const int x : {r.Left + 2, r.Left + 3, r.Right - 3, r.Right - 4})
+        ASSERT_EQ(At(x, y), clBlue) << where << " at " << x << "," << y;
+    int changed = 0;
+    for (const platform::TPoint p : ChangedSince(outlined)) {
+      ASSERT_TRUE(Inside(p, r)) << where << " at " << p.X << "," << p.Y;
+      EXPECT_FALSE(Inside(p, {r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4}))
+          << where << ": the frame reaches the mark at " << p.X << "," << p.Y;
+      EXPECT_EQ(outlined[p.Y * BoardWidth + p.X], markOnly[p.Y * BoardWidth + p.X])
+          << where << ": the frame covers the outline at " << p.X << "," << p.Y;
+      ++changed;
+    }
+    EXPECT_GT(changed, 0) << where;
+
+    const TRect f = CellRect(free);
+    const std::vector<TColor> before = Snapshot();
+    game::AnnotateCell(free, 96);
+    int written = 0;
+    for (int y = f.Top; y < f.Bottom; ++y)
+      for (int x = f.Left; x < f.Right; ++x) {
+        const bool edge = x < f.Left + 2 || x >= f.Right - 2 || y < f.Top + 2 || y >= f.Bottom - 2;
+        if (edge && before[y * BoardWidth + x] == clRed)
+          EXPECT_EQ(At(x, y), clRed)
+              << where << ": the value covers the outline at " << x << "," << y;
+        written += At(x, y) != before[y * BoardWidth + x];
+      }
+    EXPECT_GT(written, 0) << where << ": the value is written";
+    game::ClearAnnotations();
+    HideCoach();
+    game::ShowChange(0, 0, {});
+  }
 }
 
 // The keyboard's cursor on every layer at every scale, on a cell with whatever else a cell can

@@ -21,7 +21,7 @@ for cell in 1 14; do
   centre_x[$cell]=$cell_x centre_y[$cell]=$cell_y
   left[$cell]=$cell_left top[$cell]=$cell_top right[$cell]=$cell_right bottom[$cell]=$cell_bottom
 done
-readonly mistake_red="#D00000" best_green="#00A000"
+readonly mistake_red="#B00000" best_green="#007000"
 
 play() {
   click_at "${centre_x[$1]}" "${centre_y[$1]}"

@@ -17,6 +17,7 @@
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
+#include "game/players.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
 
@@ -124,11 +125,16 @@ TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
   EXPECT_EQ(ShownGrade().betterCells, 0u);
 
   Play({1});
+  const std::string lesson = status;
+  const Grade graded = ShownGrade();
   ExecuteCommand(Analyse);
   EXPECT_EQ(GameState, AwaitingMove);
   EXPECT_TRUE(view_state::AnnotationsShown);
   ExpectGrade(1, Verdict::Mistake);
-  EXPECT_EQ(ShownGrade().betterCells, 0u) << "the analysis writes on the free cells alone";
+  EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << "the analysis leaves the lesson";
+  EXPECT_EQ(ShownGrade().reply, graded.reply);
+  EXPECT_EQ(view_state::Coach.lessonCells, CellBit(14));
+  EXPECT_EQ(status, lesson) << "and its text";
 
   ExecuteCommand(NewGame);
   EXPECT_EQ(ShownGrade().cell, 0);
@@ -172,7 +178,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   ASSERT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(ShownGrade().betterCells, corner.bestCells) << "taken or free, they stay";
   EXPECT_EQ(ShownGrade().mover, 1);
-  EXPECT_EQ(status.rfind("O  aan zet   " + lesson, 0), 0u) << status;
+  EXPECT_EQ(status.rfind("O  aan zet   O: " + lesson, 0), 0u) << status;
 
   engine::CellIndex anyFree = 1;
   while (engine::Board[anyFree] != engine::Empty)
@@ -219,16 +225,17 @@ TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
 }
 
 // Why a losing mark was weaker: the opponent's best reply and, when the reply is one of its cells,
-// the line best play completes, both by the straightforward search, outlined and said in the
-// status line after the lesson. Two people play, so nothing replies.
+// the line best play completes, both by the straightforward search, outlined in the opponent's
+// colour; the status line says after the lesson, in the board's terms, who wins and the reply's
+// value, naming no cell. Two people play, so nothing replies.
 TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
   const struct {
     std::vector<int> moves;  // the last one is graded
     const char* status;      // after the lesson's value
   } cases[] = {
-      {{1}, "X wint met 14"},  // the corner opening; the reply is not on the final line
-      {{1, 14, 3}, "X wint met 2 (lijn 2-5-8)"},         // a line the reply begins
-      {{14, 1, 3, 27}, "O wint met 25 (lijn 3-14-25)"},  // the reply completes the line
+      {{1}, "X wint: W9 (omlijnd)"},             // the corner opening; the reply is off the line
+      {{1, 14, 3}, "X wint: W5 (omlijnd)"},      // a line the reply begins
+      {{14, 1, 3, 27}, "O wint: W1 (omlijnd)"},  // the reply completes the line
   };
   for (const auto& c : cases) {
     Start();
@@ -244,6 +251,15 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
     EXPECT_EQ(shown.replyLine.first, onLine ? line.first : 0) << c.status;
     EXPECT_EQ(shown.replyLine.middle, onLine ? line.middle : 0) << c.status;
     EXPECT_EQ(shown.replyLine.last, onLine ? line.last : 0) << c.status;
+    const engine::CellMask outlined =
+        CellBit(reply) |
+        (onLine ? CellBit(line.first) | CellBit(line.middle) | CellBit(line.last) : 0);
+    EXPECT_EQ(view_state::Coach.refutationCells, outlined) << c.status;
+    EXPECT_EQ(view_state::Coach.refutationColour,
+              PlayerColour(engine::Opponent(engine::PlayerOfLevel(engine::MoveCount))));
+    const std::string value =
+        engine::AnnotationText(testing_support::ReviewByReference(reply).played);
+    EXPECT_NE(std::string(c.status).find(" " + value + " "), std::string::npos) << value;
     const std::string tail = std::string("   ") + c.status;
     ASSERT_GE(status.size(), tail.size());
     EXPECT_EQ(status.substr(status.size() - tail.size()), tail) << status;
@@ -251,14 +267,49 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
   Play({25});  // the next mark, O's win, is best: its grade replaces the refutation
   ExpectGrade(25, Verdict::Best);
   EXPECT_EQ(ShownGrade().reply, 0);
-  EXPECT_EQ(status.find("wint met"), std::string::npos) << status;
+  EXPECT_EQ(status.find("wint:"), std::string::npos) << status;
+}
+
+// The refutation stays only while it is what happened: against the computer, after the corner
+// opening that X refutes on the centre, it is outlined at once and said once the reply is played:
+// a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the lesson
+// stays. Over seeds at the weakest level, which plays both.
+TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
+  bool kept = false, gone = false;
+  for (std::uint32_t seed = 1; seed <= 40 && !(kept && gone); ++seed) {
+    engine::ResetBoard();
+    view_state::WinningLineShown = view_state::AnnotationsShown = false;
+    GameState = Resetting;
+    SetUpGame({{}, 2, opponent::WeakestLevel, opponent::RandomSource(seed), true});
+    StartGame();
+    Play({1});
+    ASSERT_EQ(ShownGrade().reply, 14);
+    EXPECT_EQ(status.find("wint:"), std::string::npos)
+        << "said once the reply is known: " << status;
+    ReplyDue();
+    const std::string where = "seed " + std::to_string(seed);
+    EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << where;
+    EXPECT_EQ(view_state::Coach.lessonCells, CellBit(14)) << where;
+    if (engine::Board[14] == 2) {
+      kept = true;
+      EXPECT_EQ(ShownGrade().reply, 14) << where;
+      EXPECT_NE(view_state::Coach.refutationCells & CellBit(14), 0u) << where;
+      EXPECT_NE(status.find("X wint:"), std::string::npos) << where << ": " << status;
+    } else {
+      gone = true;
+      EXPECT_EQ(ShownGrade().reply, 0) << where;
+      EXPECT_EQ(view_state::Coach.refutationCells, 0u) << where;
+      EXPECT_EQ(status.find("wint:"), std::string::npos) << where << ": " << status;
+      EXPECT_NE(status.find("O: beter was"), std::string::npos) << where << ": " << status;
+    }
+  }
+  EXPECT_TRUE(kept && gone);
 }
 
 // Before a game's first graded mark the status line says that the coach is on, the first time with
 // what each sign means; without the coach it says nothing of it.
 TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
-  const std::string on = "   coach aan",
-                    meaning = ": ! beste zet, ?! minder goed, ? winst weggegeven";
+  const std::string on = "   coach aan", meaning = ": ! beste zet, ?! minder goed, ? fout";
   Start();
   EXPECT_EQ(status, "O  aan zet" + on + meaning);
   Play({14});  // the best opening: no lesson in the way

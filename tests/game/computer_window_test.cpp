@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QTest>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -62,12 +63,9 @@ TEST_F(StartedWindowTest, TheComputersMarkFollowsHalfASecondAfterThePersonsMark)
   EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_GT(MarkPixels(1, clRed), 0);
 
-  // Pending: the board, the buttons and Backspace do nothing; the logo still works.
+  // Pending: the board and the analysis do nothing; the logo still works.
   PlayCell(5);
-  Click(Form1->newBtn);
-  Click(Form1->backBtn);
   Click(Form1->analyseBtn);
-  TypeBackspace();
   Click(Form1->Image2);
   EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_FALSE(game::AnnotationsShown);
@@ -80,6 +78,24 @@ TEST_F(StartedWindowTest, TheComputersMarkFollowsHalfASecondAfterThePersonsMark)
   ExpectStatus("O  aan zet", clRed);
   PlayCell(5);
   EXPECT_EQ(engine::MoveCount, 3) << "the person's turn again";
+}
+
+// Take-back and a new game are carried out while the reply is pending, by button and by key, and
+// the reply never comes.
+TEST_F(StartedWindowTest, TakeBackAndANewGameDuringThePauseCancelTheReply) {
+  Start(2);
+  const std::function<void()> presses[] = {[] { Click(Form1->backBtn); }, [] { TypeBackspace(); },
+                                           [] { Click(Form1->newBtn); }};
+  for (const auto& press : presses) {
+    PlayCell(1);
+    ASSERT_EQ(GameState, game::AwaitingReply);
+    press();
+    EXPECT_EQ(engine::MoveCount, 0);
+    ExpectStatus("O  aan zet", clRed);
+    QTest::qWait(game::ReplyDelay + 200);
+    EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
+    EXPECT_EQ(MarkPixels(1, clRed), 0);
+  }
 }
 
 TEST_F(StartedWindowTest, APositionThatEndsOnALineOpensFinishedWithTheLineShown) {

@@ -107,9 +107,9 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     TGameState state;
     bool placeMark, analyse, newGame, takeBack;  // the cursor's mark as the mouse's
   } table[] = {
-      {Resetting, false, false, false, false},     {Analysing, false, false, false, false},
-      {AwaitingMove, true, true, true, true},      {GameOver, false, false, true, true},
-      {AwaitingReply, false, false, false, false},
+      {Resetting, false, false, false, false},   {Analysing, false, false, false, false},
+      {AwaitingMove, true, true, true, true},    {GameOver, false, false, true, true},
+      {AwaitingReply, false, false, true, true},
   };
   for (const auto& row : table) {
     const struct {
@@ -330,17 +330,43 @@ TEST_F(ComputerTest, TellsItsReplyAndTheEndOfTheGame) {
                                             "X (computer) wint. "}));
 }
 
-TEST_F(ComputerTest, WhileTheReplyIsPendingEveryCommandAndTheMouseDoNothing) {
+// While the reply is pending a mark, the analysis and the mouse do nothing; take-back and a new
+// game are carried out and cancel the reply, whose timer then runs out to nothing, also when the
+// computer opens the new game and its own reply is pending again.
+TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelIt) {
   Start(2);
   Play({14});
   ASSERT_EQ(GameState, AwaitingReply);
   HoverCell = 5;
-  for (GameCommand command : {PlaceMark, Analyse, NewGame, TakeBack}) {
+  for (GameCommand command : {PlaceMark, Analyse}) {
     const Trace before = Now();
     ExecuteCommand(command);
     TrackHover(7);
     EXPECT_EQ(Now(), before) << int(command);
   }
+  ExecuteCommand(TakeBack);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
+  Play({14});
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(engine::MoveCount, 0);
+  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
+
+  Start(1);  // the computer opens at once
+  Play({1});
+  const int starts = replyTimerStarts;
+  ExecuteCommand(NewGame);
+  EXPECT_EQ(GameState, AwaitingReply) << "the new game's opening is pending";
+  EXPECT_EQ(replyTimerStarts, starts + 1) << "its own pace, from the new game";
+  ReplyDue();
+  EXPECT_EQ(engine::MoveCount, 1);
+  Start(2);
+  Play({14});
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 2);
   ExecuteCommand(Analyse);

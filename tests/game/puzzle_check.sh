@@ -9,36 +9,15 @@
 set -euo pipefail
 game=$1 analyser=$2 cells=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/puzzle_screen.sh"
 
-readonly seed=7 red="#FF0000" blue="#0000FF" black="#000000"
-readonly status_area=721x33+296+858 # the status line on the screen, the window at 280, 122
-puzzle=$("$analyser" --json --puzzles 1 --seed "$seed")
-read -ra played <<<"$(sed 's/.*"moves": \[\([^]]*\)\].*/\1/; s/,//g' <<<"$puzzle")"
-solution=$(sed 's/.*"solution": \([0-9]*\).*/\1/' <<<"$puzzle")
-if [[ $puzzle == *'"to_move": "X"'* ]]; then
-  person=$blue person_mark=X computer=$red
-else
-  person=$red person_mark=O computer=$blue
-fi
+readonly seed=7
+read_puzzle "$("$analyser" --json --puzzles 1 --seed "$seed")"
 
 "$game" --puzzle --seed "$seed" 2>/dev/null &
 game_pid=$!
 find_window 60
 
-# How many pixels of a colour the last screenshot holds in an area.
-colour_in() {
-  convert "$scratch/screen.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
-mark_on() {
-  find_cell --screen "$1"
-  if (($(colour_in "$cell_area" "$red") > 100)); then
-    echo O
-  elif (($(colour_in "$cell_area" "$blue") > 100)); then
-    echo X
-  fi
-}
 # Waits, up to 20 seconds, until the person's mark stands on the cell and the computer has
 # replied: the status line is back in the person's colour, or black at the end.
 await_reply() {
@@ -52,11 +31,6 @@ await_reply() {
     sleep 0.5
   done
   fail "no reply to the mark on cell $1 within 20 seconds"
-}
-# The width from the status line's left edge to its last pixel of a colour.
-status_width() {
-  convert "$scratch/screen.png" -crop "$status_area" +repage -fill white +opaque "$1" -trim \
-    -format '%[fx:page.x + w]' info: 2>/dev/null || echo 0
 }
 
 # The window shows before its first paint has reached the screen; the status line comes last.

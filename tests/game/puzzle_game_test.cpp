@@ -64,25 +64,40 @@ class PuzzleGameTest : public ::testing::Test {
   static testing_support::ReferenceReview Review(engine::CellIndex cell) {
     return testing_support::ReviewByReference(cell);
   }
+  // The person's own marks to the win by best play, as the reference search values it: W1 is
+  // this mark, W3 this mark, the reply and the next.
+  static int OwnMarksToWin() { return (engine::WinNow + 2 - Review(FreeCell()).best) / 2; }
   // The status line of the person's turn while the reference search says they win.
   std::string TurnStatus() const {
-    const engine::MoveValue best = Review(FreeCell()).best;
-    const int moves = engine::WinNow + 1 - best;
+    const int marks = OwnMarksToWin();
     return std::string(1, engine::PlayerMark[engine::PlayerToMove()]) + "  aan zet: win in " +
-           std::to_string(moves) + (moves == 1 ? " zet" : " zetten");
+           std::to_string(marks) + (marks == 1 ? " zet" : " zetten");
+  }
+  static engine::CellIndex WrongCell(const opponent::Puzzle& puzzle) {
+    engine::CellIndex wrong = 1;
+    while (engine::Board[wrong] != engine::Empty || wrong == puzzle.solution)
+      ++wrong;
+    return wrong;
   }
   // Plays the reference search's best cell until the game ends; the computer's replies are held
-  // to the reference too: a perfect defence holds out longest. Returns the marks played.
+  // to the reference too: a perfect defence holds out longest. The count falls by one with each
+  // of the person's marks, to "1 zet" before the mark that completes the line. Returns the
+  // person's marks played.
   int PlayBestToTheEnd() {
     int marks = 0;
     while (GameState == AwaitingMove) {
+      const int promised = OwnMarksToWin();
+      EXPECT_EQ(status, TurnStatus());
       const engine::CellIndex cell = engine::LowestCell(Review(FreeCell()).bestCells);
       TrackHover(cell);
       ExecuteCommand(PlaceMark);
       ++marks;
-      if (GameState != AwaitingReply) continue;
+      if (GameState != AwaitingReply) {
+        EXPECT_EQ(promised, 1) << "the last mark was promised as one";
+        continue;
+      }
       ReplyDue();
-      ++marks;
+      if (GameState == AwaitingMove) EXPECT_EQ(OwnMarksToWin(), promised - 1);
       if (GameState == GameOver) continue;
       const engine::CellIndex reply = engine::TakeBackMove();
       const testing_support::ReferenceReview defence = Review(reply);
@@ -114,28 +129,38 @@ TEST_F(PuzzleGameTest, OpensOnThePuzzleWithThePersonToMoveAndTheWinToFind) {
 TEST_F(PuzzleGameTest, TheSolutionWinsInThePromisedMovesAgainstThePerfectDefence) {
   for (const opponent::Puzzle& puzzle : expected) {
     if (&puzzle != expected) ExecuteCommand(NewGame);
-    const int promised = engine::WinNow + 1 - Review(puzzle.solution).best;
+    const int promised = (engine::WinNow + 2 - Review(puzzle.solution).best) / 2;
+    EXPECT_EQ(status, TurnStatus());
     Play(puzzle.solution);
     EXPECT_EQ(ShownGrade().cell, puzzle.solution);
     EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
     EXPECT_EQ(status, TurnStatus()) << "the way on is counted down";
-    EXPECT_EQ(2 + PlayBestToTheEnd(), promised);
+    EXPECT_EQ(1 + PlayBestToTheEnd(), promised);
     EXPECT_EQ(GameState, GameOver);
     EXPECT_EQ(status,
               std::string(1, engine::PlayerMark[puzzle.toMove]) + " (u) wint. Puzzel opgelost.");
   }
 }
 
-// A wrong mark is graded with its lesson; taking it back returns to the puzzle and no further, and
-// the solution found then still solves it.
-TEST_F(PuzzleGameTest, AWrongMarkIsGradedAndTakenBackToThePuzzleButNeverBehindIt) {
+// A wrong mark is graded but not answered and gives nothing away: its sign alone, no outline,
+// the status line saying so and inviting take-back, which alone (with a new game) it accepts.
+// Taking it back returns to the puzzle and no further; the solution found then wins it, with help.
+TEST_F(PuzzleGameTest, AWrongMarkIsLeftUnansweredForTakeBackAndTheWinThenHadHelp) {
   const opponent::Puzzle& puzzle = expected[0];
-  engine::CellIndex wrong = 1;
-  while (engine::Board[wrong] != engine::Empty || wrong == puzzle.solution)
-    ++wrong;
+  const engine::CellIndex wrong = WrongCell(puzzle);
+  const std::string person(1, engine::PlayerMark[puzzle.toMove]);
   Play(wrong);
+  EXPECT_EQ(Position().size(), puzzle.moves.size() + 1) << "no reply";
+  EXPECT_EQ(GameState, GameOver);
+  EXPECT_EQ(status, person + ": niet de snelste winst   zet terug en probeer opnieuw");
   EXPECT_NE(ShownGrade().verdict, engine::Verdict::Best);
-  EXPECT_EQ(ShownGrade().betterCells, engine::CellBit(puzzle.solution));
+  EXPECT_EQ(ShownGrade().betterCells, 0u) << "the solution is not outlined";
+  EXPECT_EQ(view_state::Coach.signCell, wrong);
+  EXPECT_EQ(view_state::Coach.lessonCells | view_state::Coach.refutationCells, 0u);
+  TrackHover(puzzle.solution);
+  ExecuteCommand(PlaceMark);
+  ExecuteCommand(Analyse);
+  EXPECT_EQ(Position().size(), puzzle.moves.size() + 1) << "no mark, no analysis";
   for (int press = 0; press < 3; ++press)
     ExecuteCommand(TakeBack);
   EXPECT_EQ(Position(), puzzle.moves);
@@ -143,7 +168,23 @@ TEST_F(PuzzleGameTest, AWrongMarkIsGradedAndTakenBackToThePuzzleButNeverBehindIt
   Play(puzzle.solution);
   EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
   PlayBestToTheEnd();
-  EXPECT_NE(status.find("Puzzel opgelost."), std::string::npos) << status;
+  EXPECT_EQ(status, person + " (u) wint. Puzzel opgelost met hulp.");
+}
+
+// The bulb is how one asks for the answer: after an analysis the puzzle is solved with help, and
+// the next puzzle starts without.
+TEST_F(PuzzleGameTest, APuzzleSolvedAfterTheAnalysisSaysItHadHelp) {
+  const std::string person(1, engine::PlayerMark[expected[0].toMove]);
+  ExecuteCommand(Analyse);
+  EXPECT_EQ(status, TurnStatus()) << "the analysis leaves the turn as it was";
+  Play(expected[0].solution);
+  PlayBestToTheEnd();
+  EXPECT_EQ(status, person + " (u) wint. Puzzel opgelost met hulp.");
+  ExecuteCommand(NewGame);
+  Play(expected[1].solution);
+  PlayBestToTheEnd();
+  EXPECT_EQ(status,
+            std::string(1, engine::PlayerMark[expected[1].toMove]) + " (u) wint. Puzzel opgelost.");
 }
 
 TEST_F(PuzzleGameTest, ANewGameBringsTheSeriesNextPuzzle) {
