@@ -45,7 +45,7 @@ std::vector<TTextBlock> HelpText() {
        "pijltjes: een vakje verder in dezelfde laag\n"
        "Page Up, Page Down: naar de kleinere of de grotere laag\n"
        "Home: naar het middelste vakje\n"
-       "Enter of spatie: uw teken op het omlijnde vakje\n"
+       "Enter of spatie: uw teken op het vakje tussen de zwarte haken\n"
        "Ctrl+N: nieuw spel; Ctrl+Z of Backspace: zet terug; H: analyseren\n"
        "Tab: naar de plaatjes en het logo, die spatie of Enter indrukt\n"
        "F10, Shift+F10 of de menutoets: het spelmenu; F1: deze hulp; Ctrl+Q: sluiten"},

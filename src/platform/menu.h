@@ -21,6 +21,10 @@ struct TMenuItem {
   bool Enabled = true;
   std::function<void()> OnClick;
 };
+// The line between groups of items.
+inline TMenuItem MenuSeparator() {
+  return {"-", false, false, true, nullptr};
+}
 
 class TPopupMenu {
  public:

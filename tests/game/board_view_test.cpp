@@ -602,9 +602,10 @@ TEST_F(BoardViewTest, TheLessonsOutlinesLeaveTheFrameAndTheValuesVisible) {
     for (int y = f.Top; y < f.Bottom; ++y)
       for (int x = f.Left; x < f.Right; ++x) {
         const bool edge = x < f.Left + 2 || x >= f.Right - 2 || y < f.Top + 2 || y >= f.Bottom - 2;
-        if (edge && before[y * BoardWidth + x] == clRed)
+        if (edge && before[y * BoardWidth + x] == clRed) {
           EXPECT_EQ(At(x, y), clRed)
               << where << ": the value covers the outline at " << x << "," << y;
+        }
         written += At(x, y) != before[y * BoardWidth + x];
       }
     EXPECT_GT(written, 0) << where << ": the value is written";

@@ -97,7 +97,9 @@ class PuzzleGameTest : public ::testing::Test {
         continue;
       }
       ReplyDue();
-      if (GameState == AwaitingMove) EXPECT_EQ(OwnMarksToWin(), promised - 1);
+      if (GameState == AwaitingMove) {
+        EXPECT_EQ(OwnMarksToWin(), promised - 1);
+      }
       if (GameState == GameOver) continue;
       const engine::CellIndex reply = engine::TakeBackMove();
       const testing_support::ReferenceReview defence = Review(reply);

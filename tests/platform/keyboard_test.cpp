@@ -143,7 +143,7 @@ TEST(PopupMenu, TheChosenItemRunsOnceTheMenuHasGoneAndAnItemShowsItsCheck) {
   std::vector<std::string> ran;
   bool menuGone = false;
   menu.Items = {{"&Eerste", false, true, true, [&] { ran.push_back("first"); }},
-                {"-"},
+                platform::MenuSeparator(),
                 {"&Tweede", true, false, true,
                  [&] {
                    menuGone = QApplication::activePopupWidget() == nullptr;
