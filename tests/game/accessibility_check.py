@@ -69,11 +69,22 @@ def find_application(pid):
 
 
 def descendants(node):
-    for child in node:
-        if child is None:
-            continue
+    """The tree below the node; a part that goes away while it is walked, as a closing dialog
+    does, is left out."""
+    try:
+        children = [child for child in node if child is not None]
+    except Exception:
+        return
+    for child in children:
         yield child
         yield from descendants(child)
+
+
+def role_of(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return None
 
 
 class Window:
@@ -84,7 +95,7 @@ class Window:
         self.listening = []
 
     def nodes(self, role):
-        return [n for n in descendants(self.app) if n.getRoleName() == role]
+        return [n for n in descendants(self.app) if role_of(n) == role]
 
     def board(self):
         boards = [n for n in self.nodes("panel") if n.name == "speelbord"]
@@ -464,8 +475,7 @@ def case_menus(window, xid):
              b.name == "Sluiten"]
     check(len(close) == 1, f"the help's buttons: {[b.name for b in descendants(dialog)]}")
     press(close[0])
-    check(pump(10, lambda: not [d for d in window.nodes("dialog") if d.name == dialog.name]),
-          "the help stays open")
+    check(pump(10, lambda: not window.nodes("dialog")), "the help stays open")
 
 
 def main():
