@@ -30,27 +30,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr char Backspace = '\b';
-constexpr char ControlBackspace = 127;
-
-// The character a key press types, as a byte; Backspace is 8 and Delete types none. As on
-// Windows, Alt combinations type nothing and Ctrl+Backspace types DEL, although X11 reports
-// Backspace's 8 for both.
-std::optional<char> TypedCharacter(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Delete || (event.modifiers() & Qt::AltModifier)) return std::nullopt;
-  if (event.key() == Qt::Key_Backspace) {
-    return (event.modifiers() & Qt::ControlModifier) ? ControlBackspace : Backspace;
-  }
-  const QString text = event.text();
-  if (text.isEmpty()) return std::nullopt;
-  if (text.size() != 1 || text.at(0).unicode() > 0xFF) return std::nullopt;
-  return static_cast<char>(text.at(0).unicode());
-}
-
-}  // namespace
-
 namespace detail {
 
 // The window and its client area. Besides the form's events it watches its native window for
@@ -70,18 +49,6 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
     return false;
-  }
-
-  // True when a handler swallowed the key by setting it to 0: the key first, then the character.
-  bool DeliverKeyPress(QKeyEvent& event) {
-    if (DeliverKeyDown(form_, event)) return true;
-    const std::optional<char> typed = TypedCharacter(event);
-    if (!typed || !form_.OnKeyPress) return false;
-    char key = *typed;
-    form_.OnKeyPress(key);
-    if (key != 0) return false;
-    event.accept();
-    return true;
   }
 
   TForm& Form() const { return form_; }
@@ -148,7 +115,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   // With key preview the application has already shown the key to the form.
   void keyPressEvent(QKeyEvent* event) override {
     const bool previewed = form_.KeyPreview() && ApplicationPreviewsKeys();
-    if (!previewed && DeliverKeyPress(*event)) return;
+    if (!previewed && DeliverKey(form_, *event)) return;
     QWidget::keyPressEvent(event);
   }
 
@@ -174,7 +141,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event) {
   auto* view = dynamic_cast<detail::FormView*>(receiver->window());
   if (view == nullptr || !view->Form().KeyPreview()) return false;
-  return view->DeliverKeyPress(*event);
+  return DeliverKey(view->Form(), *event);
 }
 
 TForm::TForm() : view_(new detail::FormView(*this)) {

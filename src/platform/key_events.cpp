@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QKeyEvent>
+#include <QString>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/internal/qt_keys.h"
@@ -21,6 +23,23 @@ constexpr KeyName NamedKeys[] = {
     {Qt::Key_Up, vkUp},          {Qt::Key_Right, vkRight},  {Qt::Key_Down, vkDown},
     {Qt::Key_Delete, vkDelete},  {Qt::Key_Menu, vkApps},
 };
+
+constexpr char Backspace = '\b';
+constexpr char ControlBackspace = 127;
+
+// The character a key press types, as a byte; Backspace is 8 and Delete types none. As on
+// Windows, Alt combinations type nothing and Ctrl+Backspace types DEL, although X11 reports
+// Backspace's 8 for both.
+std::optional<char> TypedCharacter(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Delete || (event.modifiers() & Qt::AltModifier)) return std::nullopt;
+  if (event.key() == Qt::Key_Backspace) {
+    return (event.modifiers() & Qt::ControlModifier) ? ControlBackspace : Backspace;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) return std::nullopt;
+  if (text.size() != 1 || text.at(0).unicode() > 0xFF) return std::nullopt;
+  return static_cast<char>(text.at(0).unicode());
+}
 
 }  // namespace
 
@@ -50,6 +69,17 @@ bool DeliverKeyDown(TForm& form, QKeyEvent& event) {
   if (!code || !form.OnKeyDown) return false;
   TKeyCode key = *code;
   form.OnKeyDown(key, ShiftStateOf(event));
+  if (key != 0) return false;
+  event.accept();
+  return true;
+}
+
+bool DeliverKey(TForm& form, QKeyEvent& event) {
+  if (DeliverKeyDown(form, event)) return true;
+  const std::optional<char> typed = TypedCharacter(event);
+  if (!typed || !form.OnKeyPress) return false;
+  char key = *typed;
+  form.OnKeyPress(key);
   if (key != 0) return false;
   event.accept();
   return true;

@@ -19,5 +19,8 @@ TShiftState ShiftStateOf(const QKeyEvent& event);
 // Shows the press to the form's OnKeyDown; true when the handler swallowed it by setting the
 // key to 0, so that neither OnKeyPress nor the focused control sees it.
 bool DeliverKeyDown(TForm& form, QKeyEvent& event);
+// Shows the press to OnKeyDown and then, unless swallowed, the character it types to
+// OnKeyPress; true when either handler swallowed it by setting it to 0.
+bool DeliverKey(TForm& form, QKeyEvent& event);
 
 }  // namespace platform
