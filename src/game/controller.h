@@ -23,8 +23,8 @@ enum TGameState : std::uint8_t {
   Analysing = 1,     // the analysis runs; every command is ignored
   AwaitingMove = 2,  // the player to move may place a mark
   GameOver = 3,  // a line is complete, or a puzzle's wrong mark waits: only take-back and new game
-  AwaitingReply = 4,  // the computer's mark follows when the pace timer runs out; every command is
-                      // ignored
+  AwaitingReply = 4,  // the computer's mark follows when the pace timer runs out; only take-back
+                      // and new game, which call the reply off
 };
 
 // The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
