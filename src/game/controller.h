@@ -130,8 +130,8 @@ inline constexpr char WinText[] = " wint. ";
 // Against the computer: its reply pending, and who won.
 inline constexpr char ThinkingText[] = " (computer) denkt na";
 inline constexpr char ComputerWinsText[] = " (computer) wint. ";
-// Told, not shown: after the computer's mark letter, where it put it: "X zet op laag 2 (middel),
-// rij 2, kolom 2".
+// Told, not shown: after the computer's mark letter, where it put it: "X zet op laag 2, rij 2,
+// kolom 2".
 inline constexpr char ReplyToldText[] = " zet op ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";

@@ -252,11 +252,7 @@ void BoardAccessibility::TellFocus() {
   QAccessible::updateAccessibility(&event);
 }
 
-// A screen reader speaks a changed name only when it is the focus's, and none reads it for a
-// table cell: the focused cell that changed, as when Enter puts a mark on it, is told as the
-// focus again, so that it is read with what it holds now.
 void BoardAccessibility::TellChanges() {
-  bool focusedChanged = false;
   for (int part = 0; part < PartCount(); ++part) {
     auto& [name, description] = told_[part];
     const std::string nameNow = parts_.PartName ? parts_.PartName(part) : std::string();
@@ -266,14 +262,12 @@ void BoardAccessibility::TellChanges() {
     if (std::exchange(name, nameNow) != nameNow && tell) {
       QAccessibleEvent event(Part(part), QAccessible::NameChanged);
       QAccessible::updateAccessibility(&event);
-      focusedChanged = focusedChanged || part == focusedPart_;
     }
     if (std::exchange(description, descriptionNow) != descriptionNow && tell) {
       QAccessibleEvent event(Part(part), QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (focusedChanged) TellFocus();
 }
 
 }  // namespace platform::detail

@@ -367,14 +367,9 @@ def case_game(window, xid):
         check(pump(10, lambda: [number_of(n) for n in focused_cells(window)] == [target]),
               f"the cursor went to {focused_cells(window)}, not to cell {target}")
         at = target
-        window.events.clear()
         keys("Return")
         check(pump(10, lambda: window.cell(target).name.endswith(": O")),
               f"Enter left {window.cell(target).name!r}")
-        # The focus is told again on the cell, so that a screen reader reads the new mark.
-        check(pump(10, lambda: any(n.endswith(": O") and number_of(n) == target
-                                   for n in focus_told(window))),
-              f"after Enter the focus was told on {focus_told(window)}")
         marks += 1
         check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
               "the computer did not reply")
