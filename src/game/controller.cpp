@@ -257,18 +257,16 @@ void ShowGameOver(const std::string& text) {
   SetStatusText(text, platform::clBlack);
 }
 
-// Whether the mark ended the game, on a completed line or a full cube; the status line then says
-// how.
-bool EndsGame(engine::Player player) {
+// Whether the mark ended the game, on a completed line or a full cube: then how, as the status
+// line now says it.
+std::optional<std::string> EndsGame(engine::Player player) {
   const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
-  if (!won && !full) return false;
+  if (!won && !full) return std::nullopt;
   const std::string text = (won ? WinnerText(player) : std::string()) + (full ? FullCubeText : "") +
                            (won ? PuzzleEndText(player) : "") + ReviewAtEnd();
   ShowGameOver(text);
-  // The end is news wherever a screen reader's focus is, as the status line is not.
-  if (Sinks.Tell) Sinks.Tell(text);
-  return true;
+  return text;
 }
 
 // A puzzle's wrong mark waits for take-back, unanswered, with only take-back and a new game
@@ -308,8 +306,12 @@ void PlaceMarkOn(engine::CellIndex cell) {
   }
   const engine::Player player = engine::PlayMove(cell);
   ShowMark(cell, byComputer, grade);
-  if (byComputer && Sinks.Tell) Sinks.Tell(MarkAnd(player, ReplyToldText) + CellName(cell));
-  if (!EndsGame(player)) NextTurn(byComputer);
+  const std::string news = MarkAnd(player, MarkToldText) + CellName(cell);
+  const std::optional<std::string> end = EndsGame(player);
+  // One piece of news for the mark and the end it brings: a screen reader may read the first of
+  // two told at once only when the second is already there.
+  if (Sinks.Tell) Sinks.Tell(end ? news + NewsSeparator + *end : news);
+  if (!end) NextTurn(byComputer);
 }
 
 // Back to the person's previous turn: a mark of the computer goes together with the person's

@@ -68,8 +68,8 @@ struct ControllerSinks {
   // The cell under the pointer where it rests on the board, 0 between the cells; nothing while
   // the pointer is off the board or something covers the board there.
   std::function<std::optional<engine::CellIndex>()> PointerCell;
-  // Tells a screen reader what happened where it would not look: the computer's reply and the
-  // end of a game played. Nothing on the screen changes.
+  // Tells a screen reader what happened where it would not look: each mark, the computer's reply
+  // among them, and the end of a game played. Nothing on the screen changes.
   std::function<void(const std::string& news)> Tell = nullptr;
 };
 void AttachControllerSinks(ControllerSinks sinks);
@@ -130,9 +130,12 @@ inline constexpr char WinText[] = " wint. ";
 // Against the computer: its reply pending, and who won.
 inline constexpr char ThinkingText[] = " (computer) denkt na";
 inline constexpr char ComputerWinsText[] = " (computer) wint. ";
-// Told, not shown: after the computer's mark letter, where it put it: "X zet op laag 2, rij 2,
-// kolom 2".
-inline constexpr char ReplyToldText[] = " zet op ";
+// Told, not shown: after a mark's letter, where it was put, "X zet op laag 2 (middel), rij 2,
+// kolom 2": a screen reader reads no change of a cell, so that the person hears their own mark,
+// the other person's and the computer's reply alike.
+inline constexpr char MarkToldText[] = " zet op ";
+// Between the mark told and the end of the game it brings.
+inline constexpr char NewsSeparator[] = ". ";
 inline constexpr char PersonWinsText[] = " (u) wint. ";
 inline constexpr char FullCubeText[] = "Einde spel.";
 inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";

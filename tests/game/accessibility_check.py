@@ -355,7 +355,7 @@ def case_keys(window, xid):
 
 def case_game(window, xid):
     """As O against the computer, with the keys alone: the cursor to the lowest free cell, Enter,
-    the reply told; until the game ends. Every mark is read from the bus."""
+    the mark and the reply told; until the game ends. Every mark is read from the bus."""
     window.listen("focus:", "object:state-changed:showing")
     at = show_cursor(window, xid)
     marks = 0
@@ -367,9 +367,14 @@ def case_game(window, xid):
         check(pump(10, lambda: [number_of(n) for n in focused_cells(window)] == [target]),
               f"the cursor went to {focused_cells(window)}, not to cell {target}")
         at = target
+        window.events.clear()
         keys("Return")
         check(pump(10, lambda: window.cell(target).name.endswith(": O")),
               f"Enter left {window.cell(target).name!r}")
+        # The person's own mark is told too, as a screen reader reads no change of a cell.
+        own = "O zet op " + window.cell(target).name[:-len(": O")]
+        check(pump(10, lambda: any(n.split(". ")[0] == own for n in news_told(window))),
+              f"told {news_told(window)}, not {own!r}")
         marks += 1
         check(pump(10, lambda: not window.status_text().startswith("X (computer) denkt na")),
               "the computer did not reply")
@@ -379,11 +384,12 @@ def case_game(window, xid):
         replies = [n for n in news if n.startswith("X zet op ")]
         ended = re.search(r"wint|Einde spel", window.status_text())
         if ended:
-            check(news and news[-1] == window.status_text(), f"the end was told as {news}")
+            check(news and news[-1].endswith(". " + window.status_text()),
+                  f"the end was told as {news}")
             if not replies:
                 break
         check(len(replies) == 1, f"the computer's reply was told as {news}: {window.events}")
-        place = replies[0][len("X zet op "):]
+        place = replies[0][len("X zet op "):].split(". ")[0]
         check(window.cell(number_of(place + ": X")).name == place + ": X", f"told {replies[0]!r}")
     check(re.search(r"wint|Einde spel", window.status_text()),
           f"the game stopped at {window.status_text()!r}")

@@ -319,15 +319,16 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   EXPECT_EQ(replyTimerStarts, 1);
 }
 
-// A screen reader hears where the computer replied and how the game ended, whatever it reads; the
-// person's own marks are theirs to know.
-TEST_F(ComputerTest, TellsItsReplyAndTheEndOfTheGame) {
+// A screen reader hears where each mark went, the person's own and the computer's reply, and how
+// the game ended, with the mark that ended it, whatever it reads: it reads no change of a cell.
+TEST_F(ComputerTest, TellsEachMarkAndTheEndOfTheGame) {
   Start(2, {1, 14, 2, 13});
   Play({5});
-  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(told, (std::vector<std::string>{"O zet op laag 1 (groot), rij 2, kolom 2"}));
   ReplyDue();
-  EXPECT_EQ(told, (std::vector<std::string>{"X zet op laag 2 (middel), rij 2, kolom 3",
-                                            "X (computer) wint. "}));
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "O zet op laag 1 (groot), rij 2, kolom 2",
+                      "X zet op laag 2 (middel), rij 2, kolom 3. X (computer) wint. "}));
 }
 
 // While the reply is pending a mark, the analysis and the mouse do nothing; take-back and a new
