@@ -131,7 +131,7 @@ inline constexpr char WinText[] = " wint. ";
 inline constexpr char ThinkingText[] = " (computer) denkt na";
 inline constexpr char ComputerWinsText[] = " (computer) wint. ";
 // Told, not shown: after a mark's letter, where it was put, "X zet op laag 2 (middel), rij 2,
-// kolom 2": a screen reader reads no change of a cell, so that the person hears their own mark,
+// kolom 2": Orca reads no change of a cell, so that the person hears their own mark,
 // the other person's and the computer's reply alike.
 inline constexpr char MarkToldText[] = " zet op ";
 // Between the mark told and the end of the game it brings.

@@ -371,7 +371,7 @@ def case_game(window, xid):
         keys("Return")
         check(pump(10, lambda: window.cell(target).name.endswith(": O")),
               f"Enter left {window.cell(target).name!r}")
-        # The person's own mark is told too, as a screen reader reads no change of a cell.
+        # The person's own mark is told too, as Orca reads no change of a cell.
         own = "O zet op " + window.cell(target).name[:-len(": O")]
         check(pump(10, lambda: any(n.split(". ")[0] == own for n in news_told(window))),
               f"told {news_told(window)}, not {own!r}")

@@ -320,7 +320,8 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
 }
 
 // A screen reader hears where each mark went, the person's own and the computer's reply, and how
-// the game ended, with the mark that ended it, whatever it reads: it reads no change of a cell.
+// the game ended, with the mark that ended it, whatever it reads, as Orca reads no change of a
+// cell.
 TEST_F(ComputerTest, TellsEachMarkAndTheEndOfTheGame) {
   Start(2, {1, 14, 2, 13});
   Play({5});
