@@ -14,9 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/puzzle_screen.sh"
 readonly seed=7
 read_puzzle "$("$analyser" --json --puzzles 1 --seed "$seed")"
 
-"$game" --puzzle --seed "$seed" 2>/dev/null &
-game_pid=$!
-find_window 60
+start_puzzles "$seed"
 
 # Waits, up to 20 seconds, until the person's mark stands on the cell and the computer has
 # replied: the status line is back in the person's colour, or black at the end.

@@ -18,9 +18,7 @@ readonly seed=7
 readonly bulb_x=966 bulb_y=783 new_x=758 new_y=783
 mapfile -t puzzles < <("$analyser" --json --puzzles 2 --seed "$seed")
 
-"$game" --puzzle --seed "$seed" 2>/dev/null &
-game_pid=$!
-find_window 60
+start_puzzles "$seed"
 
 # Waits, up to 20 seconds, until the status line shows in a colour and not in another.
 await_status() {

@@ -38,3 +38,9 @@ read_puzzle() {
     person=$red person_mark=O computer=$blue
   fi
 }
+# Opens the game on the series of the seed given and waits for its window.
+start_puzzles() {
+  "$game" --puzzle --seed "$1" 2>/dev/null &
+  game_pid=$!
+  find_window 60
+}
