@@ -65,8 +65,8 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
   const GameMode mode = CurrentMode();
   const GameSetup& setup = CurrentSetup();
   const auto modeItem = [mode](const char* caption, GameMode itsMode) {
-    return platform::TMenuItem{caption, mode == itsMode, true, true,
-                               [itsMode] { StartMode(itsMode); }};
+    return platform::TMenuItem{
+        caption, mode == itsMode, true, true, [itsMode] { StartMode(itsMode); }, {}};
   };
   std::vector<platform::TMenuItem> items = {
       modeItem(TwoPeopleItem, GameMode::TwoPeople),
@@ -75,19 +75,31 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
       platform::MenuSeparator(),
   };
   for (int level = opponent::WeakestLevel; level <= opponent::StrongestLevel; ++level)
-    items.push_back({LevelItems[level], setup.level == level, true, mode != GameMode::Puzzles,
-                     [level] { ChooseLevel(level); }});
+    items.push_back({LevelItems[level],
+                     setup.level == level,
+                     true,
+                     mode != GameMode::Puzzles,
+                     [level] { ChooseLevel(level); },
+                     {}});
   items.push_back(platform::MenuSeparator());
-  items.push_back({CoachItem, setup.coach, false, true, SwitchCoach});
+  items.push_back({CoachItem, setup.coach, false, true, SwitchCoach, {}});
   items.push_back(platform::MenuSeparator());
-  items.push_back(
-      {PuzzlesItem, mode == GameMode::Puzzles, false, true, [] { StartMode(GameMode::Puzzles); }});
-  items.push_back(
-      {NextPuzzleItem, false, false, mode == GameMode::Puzzles, [] { ExecuteCommand(NewGame); }});
+  items.push_back({PuzzlesItem,
+                   mode == GameMode::Puzzles,
+                   false,
+                   true,
+                   [] { StartMode(GameMode::Puzzles); },
+                   {}});
+  items.push_back({NextPuzzleItem,
+                   false,
+                   false,
+                   mode == GameMode::Puzzles,
+                   [] { ExecuteCommand(NewGame); },
+                   {}});
   items.push_back(platform::MenuSeparator());
-  items.push_back({HelpItem, false, false, true, commands.help});
-  items.push_back({AboutItem, false, false, true, commands.about});
-  items.push_back({CloseItem, false, false, true, commands.close});
+  items.push_back({HelpItem, false, false, true, commands.help, {}});
+  items.push_back({AboutItem, false, false, true, commands.about, {}});
+  items.push_back({CloseItem, false, false, true, commands.close, {}});
   return items;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QKeyCombination>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QString>
 #include <optional>
 
@@ -52,6 +54,30 @@ std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event) {
   for (const KeyName& named : NamedKeys)
     if (named.qt == key) return named.key;
   return std::nullopt;
+}
+
+// The first of Qt's keys for a virtual key that has two: Tab, not Shift+Tab's Backtab, and
+// Return, not the keypad's Enter.
+QKeySequence KeySequenceOf(const TShortCut& shortCut) {
+  const TKeyCode key = shortCut.Key;
+  int qt = 0;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+    qt = key;
+  } else if (key >= vkF1 && key <= vkF1 + (Qt::Key_F12 - Qt::Key_F1)) {
+    qt = Qt::Key_F1 + (key - vkF1);
+  } else {
+    for (const KeyName& named : NamedKeys)
+      if (named.key == key) {
+        qt = named.qt;
+        break;
+      }
+  }
+  if (qt == 0) return {};
+  Qt::KeyboardModifiers modifiers;
+  if (shortCut.Shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+  if (shortCut.Shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+  if (shortCut.Shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qt)));
 }
 
 TShiftState ShiftStateOf(const QKeyEvent& event) {

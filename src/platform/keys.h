@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/input.h"
+
 namespace platform {
 
 using TKeyCode = std::uint16_t;
@@ -31,5 +33,12 @@ inline constexpr TKeyCode vkF10 = 121;
 constexpr TKeyCode KeyOfLetter(char capital) {
   return static_cast<TKeyCode>(capital);
 }
+
+// A key with the shift state it is pressed in, as a menu shows it beside an item: Key 0 is none.
+struct TShortCut {
+  TKeyCode Key = 0;
+  TShiftState Shift;
+  friend constexpr bool operator==(const TShortCut&, const TShortCut&) = default;
+};
 
 }  // namespace platform

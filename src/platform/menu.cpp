@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "platform/internal/qt_keys.h"
+
 namespace platform {
 
 void TPopupMenu::Popup(TPoint screen) {
@@ -24,6 +26,14 @@ void TPopupMenu::Popup(TPoint screen) {
     action->setEnabled(item.Enabled);
     action->setCheckable(item.Checked || item.RadioItem);
     action->setChecked(item.Checked);
+    // Qt draws the key at the item's right and tells it to a screen reader as the press's key
+    // binding. It matches no key press: Qt finds an action of a menu through the menu's own
+    // action, which no menu bar holds here, and the menu lives only while it is open, so the
+    // window's key handling stays the one that acts on the key.
+    if (item.ShortCut.Key != 0) {
+      action->setShortcut(KeySequenceOf(item.ShortCut));
+      action->setShortcutVisibleInContextMenu(true);
+    }
     if (item.RadioItem) {
       if (radios == nullptr) radios = new QActionGroup(&menu);
       radios->addAction(action);

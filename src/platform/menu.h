@@ -8,22 +8,26 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/keys.h"
 
 namespace platform {
 
 struct TMenuItem {
-  // "&" marks the letter that chooses the item, and a tab sets off the key named at the right;
-  // the caption "-" makes a separator line.
+  // "&" marks the letter that chooses the item; the caption "-" makes a separator line.
   std::string Caption;
   bool Checked = false;
   // With RadioItem the check shows as one choice among the neighbouring radio items.
   bool RadioItem = false;
   bool Enabled = true;
   std::function<void()> OnClick;
+  // The key that does the same in the window, shown at the item's right and told to a screen
+  // reader. Only shown: the window's own key handling acts on the key, and in the open menu it
+  // chooses nothing.
+  TShortCut ShortCut;
 };
 // The line between groups of items.
 inline TMenuItem MenuSeparator() {
-  return {"-", false, false, true, nullptr};
+  return {"-", false, false, true, nullptr, {}};
 }
 
 class TPopupMenu {

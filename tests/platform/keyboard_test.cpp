@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -142,14 +145,18 @@ TEST(PopupMenu, TheChosenItemRunsOnceTheMenuHasGoneAndAnItemShowsItsCheck) {
   TPopupMenu menu;
   std::vector<std::string> ran;
   bool menuGone = false;
-  menu.Items = {{"&Eerste", false, true, true, [&] { ran.push_back("first"); }},
+  menu.Items = {{"&Eerste", false, true, true, [&] { ran.push_back("first"); }, {}},
                 platform::MenuSeparator(),
-                {"&Tweede", true, false, true,
+                {"&Tweede",
+                 true,
+                 false,
+                 true,
                  [&] {
                    menuGone = QApplication::activePopupWidget() == nullptr;
                    ran.push_back("second");
-                 }},
-                {"&Derde", false, false, false, [&] { ran.push_back("third"); }}};
+                 },
+                 {}},
+                {"&Derde", false, false, false, [&] { ran.push_back("third"); }, {}}};
   std::vector<bool> checked;
   QTimer::singleShot(0, [&] {
     QWidget* shown = QApplication::activePopupWidget();
@@ -166,6 +173,72 @@ TEST(PopupMenu, TheChosenItemRunsOnceTheMenuHasGoneAndAnItemShowsItsCheck) {
   QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
   menu.Popup({10, 10});
   EXPECT_EQ(ran.size(), 1u) << "dismissed, nothing runs";
+}
+
+// The key an item shows is Qt's to draw and to tell a screen reader, beside the caption, not in
+// it; pressed in the open menu it chooses nothing, and once the menu has gone it reaches the
+// form's key handling alone.
+TEST(PopupMenu, AnItemShowsItsKeyWhichOnlyTheFormActsOn) {
+  int ran = 0;
+  const struct {
+    TShortCut shortCut;
+    QKeySequence drawn;
+  } cases[] = {
+      {{KeyOfLetter('Q'), {ssCtrl}}, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {{vkF1, {}}, QKeySequence(Qt::Key_F1)},
+      {{vkF10, {ssShift}}, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+      {{vkApps, {}}, QKeySequence(Qt::Key_Menu)},
+      {{vkReturn, {ssCtrl, ssAlt}}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Return)},
+      {{}, QKeySequence()},
+  };
+  TPopupMenu menu;
+  for (const auto& c : cases)
+    menu.Items.push_back({"&Sluiten", false, false, true, [&ran] { ++ran; }, c.shortCut});
+  std::vector<QKeySequence> drawn;
+  std::vector<QString> names, told;
+  bool openThroughout = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activePopupWidget();
+    ASSERT_NE(shown, nullptr);
+    for (const QAction* action : shown->actions()) {
+      drawn.push_back(action->isShortcutVisibleInContextMenu() ? action->shortcut()
+                                                               : QKeySequence());
+      EXPECT_EQ(action->text(), "&Sluiten");
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i) {
+      names.push_back(accessible->child(i)->text(QAccessible::Name));
+      told.push_back(accessible->child(i)->text(QAccessible::Accelerator));
+    }
+    QTest::keyClick(shown, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(shown, Qt::Key_F1);
+    QTest::keyClick(shown, Qt::Key_Menu);
+    openThroughout = QApplication::activePopupWidget() == shown;
+    QTest::keyClick(shown, Qt::Key_Escape);
+  });
+  menu.Popup({10, 10});
+  std::vector<QKeySequence> expected;
+  for (const auto& c : cases)
+    expected.push_back(c.drawn);
+  EXPECT_EQ(drawn, expected);
+  ASSERT_EQ(told.size(), std::size(cases));
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    EXPECT_EQ(names[i], "Sluiten");
+    EXPECT_EQ(told[i], i + 1 < told.size() ? expected[i].toString() : "Alt+S");
+  }
+  EXPECT_TRUE(openThroughout);
+  EXPECT_EQ(ran, 0) << "the keys chose no item";
+
+  TForm form;
+  int downs = 0;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&downs](TKeyCode& key, TShiftState shift) {
+    downs += key == KeyOfLetter('Q') && shift.Contains(ssCtrl);
+  };
+  form.Show();
+  QTest::keyClick(WidgetOf(form), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ran, 0);
 }
 
 }  // namespace
