@@ -23,6 +23,12 @@ void StartWith(GameSetup setup) {
 
 static_assert(std::size(LevelItems) == opponent::StrongestLevel + 1);
 
+// The item of a command with keys: its caption and the key it shows, from the command table.
+platform::TMenuItem CommandItem(KeyCommand command, std::function<void()> onClick) {
+  return {RowOf(command).menuCaption, false, false, true, std::move(onClick),
+          MenuShortCut(command)};
+}
+
 }  // namespace
 
 GameMode CurrentMode() {
@@ -97,9 +103,9 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
                    [] { ExecuteCommand(NewGame); },
                    {}});
   items.push_back(platform::MenuSeparator());
-  items.push_back({HelpItem, false, false, true, commands.help, {}});
+  items.push_back(CommandItem(KeyCommand::Help, commands.help));
   items.push_back({AboutItem, false, false, true, commands.about, {}});
-  items.push_back({CloseItem, false, false, true, commands.close, {}});
+  items.push_back(CommandItem(KeyCommand::Close, commands.close));
   return items;
 }
 

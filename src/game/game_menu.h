@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/command_table.h"
 #include "platform/menu.h"
 
 namespace game {
@@ -36,8 +37,9 @@ inline constexpr const char* LevelItems[] = {nullptr, "Niveau &1: beginner", "Ni
 inline constexpr char CoachItem[] = "&Coach: elke zet beoordelen";
 inline constexpr char PuzzlesItem[] = "&Puzzels: een reeks beginnen";
 inline constexpr char NextPuzzleItem[] = "&Volgende puzzel";
-inline constexpr char HelpItem[] = "&Help\tF1";
+// The items of commands with keys are the command table's, which gives them their key too.
+inline constexpr const char* HelpItem = RowOf(KeyCommand::Help).menuCaption;
 inline constexpr char AboutItem[] = "Ove&r Terlino (3D)";
-inline constexpr char CloseItem[] = "&Sluiten\tCtrl+Q";
+inline constexpr const char* CloseItem = RowOf(KeyCommand::Close).menuCaption;
 
 }  // namespace game

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/help_text.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "build_settings.h"
 #include "engine/best_play.h"
+#include "game/command_table.h"
 #include "game/controller.h"
 #include "opponent/opponent.h"
 
@@ -25,6 +29,67 @@ std::string Chance(int level) {
   return std::to_string(opponent::PerfectChance[level]) + " %";
 }
 
+// What a command's keys do, after their names.
+const char* KeysDo(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::MoveInLayer:
+      return "een vakje verder in dezelfde laag";
+    case KeyCommand::MoveToLayer:
+      return "naar de kleinere of de grotere laag";
+    case KeyCommand::MoveToCentre:
+      return "naar het middelste vakje";
+    case KeyCommand::PlaceMark:
+      return "uw teken op het vakje tussen de zwarte haken";
+    case KeyCommand::NewGame:
+      return "nieuw spel";
+    case KeyCommand::TakeBack:
+      return "zet terug";
+    case KeyCommand::Analyse:
+      return "analyseren";
+    case KeyCommand::Help:
+      return "deze hulp";
+    case KeyCommand::GameMenu:
+      return "het spelmenu";
+    case KeyCommand::Close:
+      return "sluiten";
+    case KeyCommand::MoveFocus:
+      return "naar de plaatjes en het logo, die spatie of Enter indrukt";
+  }
+  return "";
+}
+
+std::string DutchName(const CommandKey& key) {
+  return KeyName(key.shortCut, KeyLanguage::Dutch);
+}
+
+// "Ctrl+Z, Backspace of Shift+Backspace"; the four arrows together are "pijltjes".
+std::string DutchNames(std::span<const CommandKey> keys) {
+  constexpr platform::TKeyCode arrows[] = {platform::vkLeft, platform::vkRight, platform::vkUp,
+                                           platform::vkDown};
+  const auto isArrow = [&arrows](const CommandKey& key) {
+    return key.shortCut.Shift == platform::TShiftState{} &&
+           std::find(std::begin(arrows), std::end(arrows), key.shortCut.Key) != std::end(arrows);
+  };
+  if (keys.size() == std::size(arrows) && std::all_of(keys.begin(), keys.end(), isArrow))
+    return "pijltjes";
+  std::string names;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) names += i + 1 == keys.size() ? " of " : ", ";
+    names += DutchName(keys[i]);
+  }
+  return names;
+}
+
+// A line for each command with keys, in the table's order.
+std::string KeysParagraph() {
+  std::string paragraph;
+  for (const CommandRow& row : CommandTable) {
+    if (!paragraph.empty()) paragraph += '\n';
+    paragraph += DutchNames(row.Keys()) + ": " + KeysDo(row.command);
+  }
+  return paragraph;
+}
+
 }  // namespace
 
 std::vector<TTextBlock> HelpText() {
@@ -41,23 +106,18 @@ std::vector<TTextBlock> HelpText() {
        "terug, analyseren. Het logo opent de website. Een klik met de rechterknop naast de "
        "vakjes opent het spelmenu."},
       {TTextBlock::Heading, "Met de toetsen"},
-      {TTextBlock::Paragraph,
-       "pijltjes: een vakje verder in dezelfde laag\n"
-       "Page Up, Page Down: naar de kleinere of de grotere laag\n"
-       "Home: naar het middelste vakje\n"
-       "Enter of spatie: uw teken op het vakje tussen de zwarte haken\n"
-       "Ctrl+N: nieuw spel; Ctrl+Z of Backspace: zet terug; H: analyseren\n"
-       "Tab: naar de plaatjes en het logo, die spatie of Enter indrukt\n"
-       "F10, Shift+F10 of de menutoets: het spelmenu; F1: deze hulp; Ctrl+Q: sluiten"},
+      {TTextBlock::Paragraph, KeysParagraph()},
       {TTextBlock::Heading, "De analyse"},
       {TTextBlock::Paragraph,
-       "De lamp (of H) schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
-       "als beide spelers daarna zo goed mogelijk spelen. De zetten van beide spelers worden "
-       "geteld, de zet op dat vakje als eerste.\n"
-       "W n: winst, uw lijn is vol op de n-de zet. W1 wint meteen, W3 met uw volgende zet na "
-       "het antwoord van de ander.\n"
-       "V n: verlies, de ander maakt een lijn vol op de n-de zet. V2: meteen met het antwoord.\n"
-       "= zou gelijkspel zijn; op deze kubus komt dat niet voor."},
+       "De lamp (of " + DutchName(RowOf(KeyCommand::Analyse).Keys().front()) +
+           ") schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
+           "als beide spelers daarna zo goed mogelijk spelen. De zetten van beide spelers worden "
+           "geteld, de zet op dat vakje als eerste.\n"
+           "W n: winst, uw lijn is vol op de n-de zet. W1 wint meteen, W3 met uw volgende zet na "
+           "het antwoord van de ander.\n"
+           "V n: verlies, de ander maakt een lijn vol op de n-de zet. V2: meteen met het "
+           "antwoord.\n"
+           "= zou gelijkspel zijn; op deze kubus komt dat niet voor."},
       {TTextBlock::Heading, "De computer"},
       {TTextBlock::Paragraph,
        "Kies in het spelmenu tegen de computer te spelen, met O (u begint) of met X, en zijn "

@@ -13,6 +13,7 @@
 #include "game/board_reading.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
+#include "game/command_table.h"
 #include "game/controller.h"
 #include "game/game_menu.h"
 #include "game/help_text.h"
@@ -27,22 +28,6 @@ namespace {
 
 using platform::TImage;
 
-constexpr char BackspaceKey = 8;
-
-// The keys of the board, while it has the focus: the cursor's steps.
-struct CursorKey {
-  platform::TKeyCode key;
-  CursorStep step;
-};
-constexpr CursorKey CursorKeys[] = {
-    {platform::vkLeft, StepLeft},
-    {platform::vkRight, StepRight},
-    {platform::vkUp, StepUp},
-    {platform::vkDown, StepDown},
-    {platform::vkPrior, StepToSmallerLayer},
-    {platform::vkNext, StepToLargerLayer},
-    {platform::vkHome, StepToCentre},
-};
 constexpr platform::TColor BevelDark = 0x606060;
 constexpr platform::TColor BevelLight = 0xA0A0A0;
 
@@ -197,48 +182,50 @@ void TForm1::FormCreate() {
   PaintBox1->SetFocus();
 }
 
-// Keys that the board takes need its focus and no Ctrl or Alt; a key used is swallowed, so that
-// no character follows it.
+// A key that does a command is swallowed, so that no character follows it, also when the state
+// of the game leaves the command undone.
 void TForm1::FormKeyDown(platform::TKeyCode& key, platform::TShiftState shift) {
-  const bool plain = !shift.Contains(platform::ssCtrl) && !shift.Contains(platform::ssAlt);
-  const bool used = (plain && ActiveControl() == PaintBox1 && BoardKey(key)) ||
-                    CommandKey(key, shift) || WindowKey(key, shift);
-  if (used) key = 0;
-}
-
-bool TForm1::BoardKey(platform::TKeyCode key) {
-  for (const CursorKey& cursorKey : CursorKeys)
-    if (cursorKey.key == key) {
-      MoveCursor(cursorKey.step);
-      return true;
-    }
-  if (key != platform::vkReturn && key != platform::vkSpace) return false;
-  UseCursor();
-  return true;
-}
-
-// The commands' keys as GNOME and KDE games have them; Backspace stays with FormKeyPress.
-bool TForm1::CommandKey(platform::TKeyCode key, platform::TShiftState shift) {
-  const bool ctrl = shift.Contains(platform::ssCtrl), alt = shift.Contains(platform::ssAlt),
-             shifted = shift.Contains(platform::ssShift);
-  if (alt || shifted) return false;
-  if (ctrl && key == platform::KeyOfLetter('N')) {
-    Image4Click();
-  } else if (ctrl && key == platform::KeyOfLetter('Z')) {
-    Image1Click();
-  } else if (key == platform::KeyOfLetter('H')) {
-    // Ctrl+H types Backspace's character, which would take a move back as well.
-    analyseBtnClick();
-  } else if (ctrl && key == platform::KeyOfLetter('Q')) {
-    Close();
-  } else {
-    return false;
-  }
-  return true;
+  const std::optional<KeyAction> action = KeyDownAction(key, shift, ActiveControl() == PaintBox1);
+  if (!action) return;
+  RunKeyCommand(*action);
+  key = 0;
 }
 
 void TForm1::FormKeyPress(char& key) {
-  if (key == BackspaceKey) ExecuteCommand(TakeBack);
+  if (const std::optional<KeyAction> action = TypedAction(key)) RunKeyCommand(*action);
+}
+
+void TForm1::RunKeyCommand(const KeyAction& action) {
+  switch (action.command) {
+    case KeyCommand::MoveInLayer:
+    case KeyCommand::MoveToLayer:
+    case KeyCommand::MoveToCentre:
+      MoveCursor(action.step);
+      break;
+    case KeyCommand::PlaceMark:
+      UseCursor();
+      break;
+    case KeyCommand::NewGame:
+      Image4Click();
+      break;
+    case KeyCommand::TakeBack:
+      Image1Click();
+      break;
+    case KeyCommand::Analyse:
+      analyseBtnClick();
+      break;
+    case KeyCommand::Help:
+      ShowHelp();
+      break;
+    case KeyCommand::GameMenu:
+      ShowGameMenu(MenuPlace());
+      break;
+    case KeyCommand::Close:
+      Close();
+      break;
+    case KeyCommand::MoveFocus:  // Qt's
+      break;
+  }
 }
 
 // The analysis cannot be left half-way; the board stops drawing and the window closes as soon
@@ -259,20 +246,6 @@ void TForm1::PaintBox1Paint() {
   PaintBoard();
   if (StartLineStands()) ShowWinningLine(WinningLine);
   preparationTimer_.SetEnabled(true);
-}
-
-// F1 for help; F10, Shift+F10 and the menu key for the game menu.
-bool TForm1::WindowKey(platform::TKeyCode key, platform::TShiftState shift) {
-  if (shift.Contains(platform::ssCtrl) || shift.Contains(platform::ssAlt)) return false;
-  const bool shifted = shift.Contains(platform::ssShift);
-  if (key == platform::vkF1 && !shifted) {
-    ShowHelp();
-  } else if (key == platform::vkF10 || (key == platform::vkApps && !shifted)) {
-    ShowGameMenu(MenuPlace());
-  } else {
-    return false;
-  }
-  return true;
 }
 
 // By the focus: the cursor's cell, a picture, or the board's corner.

@@ -33,6 +33,8 @@
 
 namespace game {
 
+struct KeyAction;
+
 inline constexpr const char* MakerWebsite = settings::Website;
 
 // Where the window opens, and the board's paint box in its client area: named, because the tests
@@ -76,9 +78,7 @@ class TForm1 : public platform::TForm {
   void BindHandlers();
   void DescribeTabOrder();
   std::optional<engine::CellIndex> CellUnderPointer() const;
-  bool BoardKey(platform::TKeyCode key);
-  bool CommandKey(platform::TKeyCode key, platform::TShiftState shift);
-  bool WindowKey(platform::TKeyCode key, platform::TShiftState shift);
+  void RunKeyCommand(const KeyAction& action);
   platform::TPoint MenuPlace() const;
 
   platform::TTimer replyTimer_;  // the computer's pace

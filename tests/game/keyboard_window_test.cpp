@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
@@ -247,6 +248,44 @@ TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
             });
   EXPECT_EQ(about, game::AboutCaption);
   EXPECT_LT(aboutSize.height(), helpSize.height() / 2) << "as high as its few lines";
+}
+
+// The menu shows the keys of its commands beside them, but the window's key handling stays the one
+// that acts on them: in the open menu they do nothing, and with the menu closed Ctrl+Q asks to
+// close exactly once, after the menu's items have had the key. The items still work.
+TEST_F(KeyboardWindowTest, TheMenuShowsItsCommandsKeysAndOnlyTheWindowActsOnThem) {
+  int closeQueries = 0;
+  Form1->OnCloseQuery = [&closeQueries](bool& canClose) {
+    ++closeQueries;
+    canClose = false;
+  };
+  std::vector<std::string> keysShown;
+  bool menuStayed = false;
+  std::string dialog;
+  ASSERT_TRUE(WhileOpen([] { Key(Qt::Key_F10); },
+                        [&](QWidget* menu) {
+                          for (const QAction* action : menu->actions())
+                            if (!action->shortcut().isEmpty())
+                              keysShown.push_back(action->text().toStdString() + " " +
+                                                  action->shortcut().toString().toStdString());
+                          QTest::keyClick(menu, Qt::Key_Q, Qt::ControlModifier);
+                          menuStayed = QApplication::activePopupWidget() == menu;
+                          QTimer::singleShot(0, [&dialog] {
+                            if (QWidget* shown = QApplication::activeModalWidget()) {
+                              dialog = shown->windowTitle().toStdString();
+                              Escape(shown);
+                            }
+                          });
+                          QTest::keyClick(menu, Qt::Key_H);
+                        }));
+  EXPECT_EQ(keysShown, (std::vector<std::string>{"&Help F1", "&Sluiten Ctrl+Q"}));
+  EXPECT_TRUE(menuStayed);
+  EXPECT_EQ(closeQueries, 0) << "Ctrl+Q in the open menu";
+  EXPECT_EQ(dialog, game::HelpCaption) << "the help item, by its letter";
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(closeQueries, 1);
+  WhileOpen([] { Key(Qt::Key_F10); }, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_S); });
+  EXPECT_EQ(closeQueries, 2) << "the close item, by its letter";
 }
 
 }  // namespace
