@@ -10,7 +10,7 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   reply     the computer's reply is told on the status line, naming the cell it took
   analysis  an analysis puts each free cell's value, as the analyser gives it, into its name
   buttons   each picture's press action does what its click does
-  menus     the game menu and the help, Qt's own, read and used on the bus
+  menus     the game menu and the help, Qt's own, read and used on the bus, the menu's keys told
   drawn     the coach's sign and outlines, the computer's frame and the winning line are in the
             cells' descriptions, each change told
   keys      the arrow keys move the focus from cell to cell, each move told as a focus event
@@ -443,8 +443,9 @@ def case_drawn(window, xid, analyser, moves):
 
 def case_menus(window, xid):
     """The game menu and the help are Qt's own menu and dialog on the bus: F10 opens the menu,
-    whose items are told as the focus moves down them, and the one read, pressed through its
-    action, starts a game in which the computer opens; F1 opens the help, read as text, whose button
+    whose items are told as the focus moves down them, help and close with their keys as their
+    key bindings, and the one read, pressed through its action, starts a game in which the
+    computer opens; F1 opens the help, read as text, whose button
     closes it."""
     window.listen("focus:", "object:state-changed:showing")
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
@@ -462,6 +463,13 @@ def case_menus(window, xid):
         keys("Down")
     told = [e[2] for e in window.events if e[0] == "focus:" and e[1] == "menu item"]
     check(focused_item(), f"the menu's items told as the focus: {told}")
+    # The menu is a popup window of its own, reached from the item that has the focus.
+    items = {n.name: n for n in descendants(focused_item().parent)}
+    for name, key in (("Help", "F1"), ("Sluiten", "Ctrl+Q")):
+        check(name in items, f"no menu item {name!r} among {sorted(items)}")
+        action = items[name].queryAction()
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+        check(key in bindings, f"the item {name!r} tells the keys {bindings}, not {key!r}")
     press(focused_item())
     check(pump(10, lambda: any(n.startswith("O zet op ") for n in news_told(window))),
           f"after {item!r} the computer did not open: {news_told(window)}")
