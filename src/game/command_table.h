@@ -16,6 +16,8 @@
 
 namespace game {
 
+// In the order the help and the documents list them; MoveFocus stays last, as the table's check
+// counts the rows up to it.
 enum class KeyCommand : std::uint8_t {
   MoveInLayer,   // the cursor a cell further within its layer, each arrow its own way
   MoveToLayer,   // the cursor to the next smaller or larger layer
@@ -75,8 +77,8 @@ constexpr CommandKey KeyOfFocus(platform::TKeyCode key, platform::TShiftState sh
 
 inline constexpr platform::TShiftState WithShift{platform::ssShift}, WithCtrl{platform::ssCtrl};
 
-// In the order the help, the README and the manual page list them. The commands' keys are those
-// GNOME and KDE games give them.
+// In the order of the commands, which the help, the README and the manual page list them in. The
+// commands' keys are those GNOME and KDE games give them.
 inline constexpr CommandRow CommandTable[] = {
     {KeyCommand::MoveInLayer,
      {KeyOnBoard(platform::vkLeft, StepLeft), KeyOnBoard(platform::vkRight, StepRight),
@@ -103,11 +105,16 @@ inline constexpr CommandRow CommandTable[] = {
     {KeyCommand::MoveFocus, {KeyOfFocus(platform::vkTab), KeyOfFocus(platform::vkTab, WithShift)}},
 };
 
-constexpr const CommandRow& RowOf(KeyCommand command) {
+constexpr bool EachCommandHasItsRowInItsPlace() {
+  std::size_t place = 0;
   for (const CommandRow& row : CommandTable)
-    if (row.command == command) return row;
-  // Every command has its row: a constant expression never gets here.
-  return CommandTable[0];
+    if (static_cast<std::size_t>(row.command) != place++) return false;
+  return place == static_cast<std::size_t>(KeyCommand::MoveFocus) + 1;
+}
+static_assert(EachCommandHasItsRowInItsPlace(), "one row for each command, in their order");
+
+constexpr const CommandRow& RowOf(KeyCommand command) {
+  return CommandTable[static_cast<std::size_t>(command)];
 }
 
 // What a key press does: the command and, for the cursor's moves, the step.
