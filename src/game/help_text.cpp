@@ -5,7 +5,7 @@
 
 #include "build_settings.h"
 #include "engine/best_play.h"
-#include "game/controller.h"
+#include "game/verdict_words.h"
 #include "opponent/opponent.h"
 
 namespace game {
