@@ -14,7 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/control.h"
@@ -208,6 +210,13 @@ void TForm::SetIcon(std::span<const TBitmap> renditions, bool transparent) {
   view_->setWindowIcon(icon);
 }
 
+TControl* TForm::ActiveControl() const {
+  const QWidget* focused = WidgetOf(*this)->focusWidget();
+  for (TControl* control : controls_)
+    if (focused != nullptr && WidgetOf(*control) == focused) return control;
+  return nullptr;
+}
+
 void TForm::Show() {
   if (view_->isVisible()) {
     view_->raise();
@@ -265,6 +274,17 @@ void TForm::RescaleControls() {
 void TForm::ExposeControls(const TExposedArea& area) {
   for (TControl* control : controls_)
     control->FormExposed(area);
+}
+
+void TForm::ApplyTabOrder() {
+  std::vector<TControl*> stops;
+  for (TControl* control : controls_)
+    if (control->TabStop() && WidgetOf(*control)) stops.push_back(control);
+  std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
 }
 
 }  // namespace platform
