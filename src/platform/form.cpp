@@ -22,7 +22,6 @@
 #include "platform/control.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/key_events.h"
-#include "platform/internal/key_preview.h"
 #include "platform/internal/native_events.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
@@ -140,12 +139,6 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
 }  // namespace detail
 
-bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event) {
-  auto* view = dynamic_cast<detail::FormView*>(receiver->window());
-  if (view == nullptr || !view->Form().KeyPreview()) return false;
-  return DeliverKey(view->Form(), *event);
-}
-
 TForm::TForm() : view_(new detail::FormView(*this)) {
   SetColor(color_);
   ApplyFrame();
@@ -241,6 +234,11 @@ bool TForm::Visible() const {
 
 QWidget* detail::WidgetAccess::Of(const TForm& form) {
   return form.view_;
+}
+
+TForm* detail::WidgetAccess::FormOf(const QWidget* window) {
+  const auto* view = dynamic_cast<const FormView*>(window);
+  return view ? &view->Form() : nullptr;
 }
 
 void TForm::Created() {
