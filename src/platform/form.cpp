@@ -26,6 +26,7 @@
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/transparency.h"
 #include "platform/internal/widgets.h"
 #include "platform/internal/window_placement.h"
 
