@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turning Qt's key events into the layer's virtual keys and shift states.
+// Turning Qt's key events into the layer's virtual keys, shift states and typed characters.
 
 #include <optional>
 
@@ -11,16 +11,10 @@ class QKeyEvent;
 
 namespace platform {
 
-class TForm;
-
 // The virtual key of a press, or nothing for a key that has none here.
 std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event);
 TShiftState ShiftStateOf(const QKeyEvent& event);
-// Shows the press to the form's OnKeyDown; true when the handler swallowed it by setting the
-// key to 0, so that neither OnKeyPress nor the focused control sees it.
-bool DeliverKeyDown(TForm& form, QKeyEvent& event);
-// Shows the press to OnKeyDown and then, unless swallowed, the character it types to
-// OnKeyPress; true when either handler swallowed it by setting it to 0.
-bool DeliverKey(TForm& form, QKeyEvent& event);
+// The character a key press types, as a byte; Backspace is 8 and Delete types none.
+std::optional<char> TypedCharacter(const QKeyEvent& event);
 
 }  // namespace platform
