@@ -13,6 +13,7 @@
 #include "game/board_view.h"
 #include "game/grade.h"
 #include "game/internal/coach.h"
+#include "game/internal/pointer_tracking.h"
 #include "game/internal/puzzle_play.h"
 #include "game/players.h"
 #include "game/status_text.h"
@@ -23,12 +24,10 @@ namespace {
 using engine::Board;
 using engine::MoveCount;
 
-// The controller's state: the game's, what the board last saw under the mouse, and how the game
-// was set up and is wired to the window.
+// The controller's state: the game's and how it is wired to the window. The set-up it plays by is
+// game_setup's, what the board saw under the mouse pointer_tracking's.
 TGameState GameState = Resetting;
-HoverValue HoverCell = 0;
 ControllerSinks Sinks;
-GameSetup Setup;
 // The computer's mark that stands framed, so that one finds it, until the person's next mark.
 engine::CellIndex FramedMark = 0;
 bool StartedFinished = false;  // still showing the finished position the game started from
@@ -37,45 +36,27 @@ bool StartedFinished = false;  // still showing the finished position the game s
 int FirstPlayedLevel = 0;
 
 bool PuzzleGame() {
-  return Setup.puzzles.has_value();
-}
-
-void SetBoardCursor(platform::TCursor cursor) {
-  if (Sinks.BoardCursor) Sinks.BoardCursor(cursor);
+  return CurrentSetup().puzzles.has_value();
 }
 
 bool ComputerToMove() {
-  return Setup.computer != 0 && engine::PlayerToMove() == Setup.computer;
-}
-
-bool ComputerMarkedLast() {
-  return Setup.computer != 0 && MoveCount > 0 && engine::PlayerOfLevel(MoveCount) == Setup.computer;
+  return CurrentSetup().computer != 0 && engine::PlayerToMove() == CurrentSetup().computer;
 }
 
 std::string CoachWords(bool thinking = false) {
-  return coach::Words(Setup.coach, PuzzleGame(), thinking);
-}
-
-std::string PuzzleGoal() {
-  if (!PuzzleGame() || ComputerToMove()) return {};
-  return puzzle_play::Goal();
-}
-
-// A wrong mark is never answered, so a win by the person is a solution.
-std::string PuzzleEnd(engine::Player winner) {
-  if (!PuzzleGame() || winner == Setup.computer) return {};
-  return puzzle_play::Solved();
+  return coach::Words(CurrentSetup().coach, PuzzleGame(), thinking);
 }
 
 void PlayStartMoves() {
-  for (engine::CellIndex cell : Setup.startMoves)
+  for (engine::CellIndex cell : CurrentSetup().startMoves)
     engine::PlayMove(cell);
   FirstPlayedLevel = MoveCount;
 }
 
 void AwaitReply() {
   GameState = AwaitingReply;
-  SetStatusText(ThinkingLine(Setup.computer) + CoachWords(true), PlayerColour(Setup.computer));
+  SetStatusText(ThinkingLine(CurrentSetup().computer) + CoachWords(true),
+                PlayerColour(CurrentSetup().computer));
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 
@@ -97,8 +78,7 @@ void ShowBoard(engine::CellMask cells) {
 void ShowMark(engine::CellIndex cell, bool byComputer) {
   FramedMark = byComputer ? cell : 0;
   ShowBoard(engine::CellBit(cell));
-  HoverCell = NoHoverAfterMove;
-  SetBoardCursor(platform::crArrow);
+  pointer_tracking::MarkPlaced();
 }
 
 // Whether player has completed a line, which then stands highlighted.
@@ -120,9 +100,11 @@ std::optional<std::string> EndsGame(engine::Player player) {
   const bool won = ShowCompletedLine(player);
   const bool full = MoveCount == engine::CellTotal;
   if (!won && !full) return std::nullopt;
-  std::string text = (won ? WinnerLine(player, Setup.computer) : std::string()) +
-                     (full ? FullCubeLine() : "") + (won ? PuzzleEnd(player) : "");
-  if (Setup.coach) text += coach::ReviewAtEnd(FirstPlayedLevel, Setup.computer, Setup.printReview);
+  std::string text = (won ? WinnerLine(player, CurrentSetup().computer) : std::string()) +
+                     (full ? FullCubeLine() : "") + (won ? puzzle_play::Solved(player) : "");
+  if (CurrentSetup().coach)
+    text +=
+        coach::ReviewAtEnd(FirstPlayedLevel, CurrentSetup().computer, CurrentSetup().printReview);
   ShowGameOver(text);
   return text;
 }
@@ -151,7 +133,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   ClearAnnotations();
   const bool byComputer = ComputerToMove();
   std::optional<Grade> grade;
-  if ((Setup.coach || PuzzleGame()) && !byComputer) grade = coach::GradeMark(cell);
+  if ((CurrentSetup().coach || PuzzleGame()) && !byComputer) grade = coach::GradeMark(cell);
   const bool missed = PuzzleGame() && grade && grade->verdict != engine::Verdict::Best;
   if (missed) puzzle_play::NoteHelp();
   const engine::Player player = engine::PlayMove(cell);
@@ -171,7 +153,9 @@ void PlaceMarkOn(engine::CellIndex cell) {
 // mark before it, and its opening, with none before it, stays. A puzzle's position stays whole.
 int MarksToTakeBack() {
   if (MoveCount == 0) return 0;
-  const int marks = engine::PlayerOfLevel(MoveCount) != Setup.computer ? 1 : MoveCount >= 2 ? 2 : 0;
+  const int marks = engine::PlayerOfLevel(MoveCount) != CurrentSetup().computer ? 1
+                    : MoveCount >= 2                                            ? 2
+                                                                                : 0;
   if (PuzzleGame() && MoveCount - marks < FirstPlayedLevel) return 0;
   return marks;
 }
@@ -181,8 +165,9 @@ int MarksToTakeBack() {
 namespace operation {
 
 void PlaceMark(engine::CellIndex) {
-  if (HoverCell < 1 || HoverCell > engine::CellTotal || Board[HoverCell] != engine::Empty) return;
-  PlaceMarkOn(static_cast<engine::CellIndex>(HoverCell));
+  const HoverValue hover = CurrentHoverCell();
+  if (hover < 1 || hover > engine::CellTotal || Board[hover] != engine::Empty) return;
+  PlaceMarkOn(static_cast<engine::CellIndex>(hover));
 }
 
 void PlaceMarkAtCursor(engine::CellIndex cell) {
@@ -213,7 +198,7 @@ void NewGame(engine::CellIndex) {
   FramedMark = 0;
   engine::ResetBoard();
   if (PuzzleGame()) {
-    puzzle_play::TakeNext(Setup);
+    TakeNextPuzzle();
     PlayStartMoves();
   }
   ShowNewBoard();
@@ -265,9 +250,9 @@ void Dispatched(GameCommand command, engine::CellIndex cell) {
 
 void controller_state::Reset() {
   GameState = Resetting;
-  HoverCell = 0;
+  pointer_tracking::Reset();
   Sinks = {};
-  Setup = {};
+  SetUpGame({});
   StartedFinished = false;
   FirstPlayedLevel = 0;
   FramedMark = 0;
@@ -279,38 +264,21 @@ TGameState CurrentGameState() {
   return GameState;
 }
 
-HoverValue CurrentHoverCell() {
-  return HoverCell;
-}
-
 bool TakesInput() {
   return GameState == AwaitingMove || GameState == GameOver || GameState == AwaitingTakeBack;
 }
 
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
-}
-
-void SetUpGame(GameSetup setup) {
-  Setup = std::move(setup);
-  coach::SetUp();
-}
-
-const GameSetup& CurrentSetup() {
-  return Setup;
-}
-
-void SetComputerLevel(int level) {
-  Setup.level = level;
+  pointer_tracking::AttachBoardCursor(Sinks.BoardCursor);
 }
 
 void StartController(ControllerSinks sinks) {
   GameState = Resetting;
   engine::BuildLineTable();
   engine::ResetBoard();
-  HoverCell = 0;
-  Sinks = std::move(sinks);
-  SetBoardCursor(platform::crArrow);
+  AttachControllerSinks(std::move(sinks));
+  pointer_tracking::Start();
   StartGame();
 }
 
@@ -320,18 +288,18 @@ void StartGame() {
   FramedMark = 0;
   ShowBoard(0);
   puzzle_play::ForgetHelp();
-  if (PuzzleGame()) puzzle_play::TakeNext(Setup);
+  if (PuzzleGame()) TakeNextPuzzle();
   PlayStartMoves();
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
   if (MoveCount > 0 && ShowCompletedLine(last)) {
     StartedFinished = true;
-    ShowGameOver(WinnerLine(last, Setup.computer));
+    ShowGameOver(WinnerLine(last, CurrentSetup().computer));
     return;
   }
   GameState = AwaitingMove;
   ShowTurnMessage();
   if (!ComputerToMove()) return;
-  PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+  PlaceMarkOn(ChooseComputerMove());
   // A game that the computer's start-up move ends stands finished like a finished position.
   StartedFinished = GameState == GameOver && IsWinningLineShown();
 }
@@ -347,7 +315,7 @@ bool StartLineStands() {
 void ReplyDue() {
   if (GameState != AwaitingReply) return;
   GameState = AwaitingMove;
-  PlaceMarkOn(opponent::ChooseMove(Setup.level, Setup.random));
+  PlaceMarkOn(ChooseComputerMove());
 }
 
 void ExecuteCommand(GameCommand command) {
@@ -360,22 +328,11 @@ void PlaceMarkAt(engine::CellIndex cell) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(TurnLine(player) + PuzzleGoal() + CoachWords(), PlayerColour(player));
+  SetStatusText(TurnLine(player) + puzzle_play::Goal() + CoachWords(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {
   if (Sinks.StatusLine) Sinks.StatusLine(text, colour);
-}
-
-void PointerArrived(engine::CellIndex cell) {
-  if (HoverCell == NoHoverAfterMove && ComputerMarkedLast()) TrackHover(cell);
-}
-
-void TrackHover(engine::CellIndex cell) {
-  if (GameState != AwaitingMove || cell == HoverCell) return;
-  const bool free = cell != 0 && Board[cell] == engine::Empty;
-  SetBoardCursor(free ? platform::crHandPoint : platform::crArrow);
-  HoverCell = cell;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/game_setup.h"
 #include "game/grade.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
@@ -79,28 +80,6 @@ struct ControllerSinks {
 };
 // Hands the sinks over without starting a game, for a test that sets a game up itself.
 void AttachControllerSinks(ControllerSinks sinks);
-
-// How the game starts, set by the program before the window starts the game.
-struct GameSetup {
-  std::vector<engine::CellIndex> startMoves;  // a position the notation accepts
-  engine::Player computer = 0;                // whose marks the computer places; 0: two people play
-  int level = opponent::DefaultLevel;
-  opponent::RandomSource random;
-  bool coach = false;  // grade each mark a person places against the best move
-  // With a series the game is a puzzle of it: the position, the person's side and the computer's
-  // perfect defence come from the puzzle, each mark of the person's is graded, take-back stops at
-  // the puzzle's position, and a new game brings the series' next puzzle.
-  std::optional<opponent::PuzzleSeries> puzzles = std::nullopt;
-  // With the coach, where each finished game's review goes, a line a move as the analyser's
-  // --review prints it; nowhere when empty.
-  std::function<void(const std::string& review)> printReview = nullptr;
-};
-void SetUpGame(GameSetup setup);
-// The set-up the game runs with, for the window's menu to show and to change; a change of mode
-// takes effect with the next new game.
-const GameSetup& CurrentSetup();
-// The computer's strength from its next mark on.
-void SetComputerLevel(int level);
 
 // The window's start of the game, once the board view has its canvas: the line table built, the
 // board emptied, no cell seen under the mouse and the arrow over the board, the sinks attached;

@@ -2,9 +2,10 @@
 #include "game/internal/puzzle_play.h"
 
 #include "engine/analysis.h"
+#include "engine/best_play.h"
 #include "engine/move_value.h"
+#include "game/game_setup.h"
 #include "game/status_text.h"
-#include "opponent/puzzles.h"
 
 namespace game::puzzle_play {
 namespace {
@@ -13,15 +14,10 @@ bool Helped = false;
 
 }  // namespace
 
-void TakeNext(GameSetup& setup) {
-  const opponent::Puzzle puzzle = opponent::NextPuzzle(*setup.puzzles);
-  setup.startMoves = puzzle.moves;
-  setup.computer = engine::Opponent(puzzle.toMove);
-  setup.level = opponent::StrongestLevel;
-}
-
 // The analysis's value counts both players' marks (W3: this mark, the reply, the win).
 std::string Goal() {
+  const GameSetup& setup = CurrentSetup();
+  if (!setup.puzzles || engine::PlayerToMove() == setup.computer) return {};
   const engine::MoveValue best = engine::ValueMoves().best;
   if (best <= engine::Draw) return {};
   return PuzzleGoalPart((engine::WinNow + 2 - best) / 2);
@@ -35,7 +31,8 @@ void NoteHelp() {
   Helped = true;
 }
 
-std::string Solved() {
+std::string Solved(engine::Player winner) {
+  if (!CurrentSetup().puzzles || winner == CurrentSetup().computer) return {};
   return PuzzleSolvedPart(Helped);
 }
 
