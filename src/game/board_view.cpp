@@ -279,6 +279,10 @@ CellLook Decorated(CellIndex cell, CellIndex framedMark, const CoachMarks& coach
 void DrawCell(CellIndex cell, TColor fill) {
   CellLook& look = Drawn[cell];
   const TRect r = CellRect(cell);
+  // Outside a paint's clip nothing changes, so the cell still shows what was drawn before.
+  const platform::TCanvas::TReach reach = Canvas->Reach(r);
+  if (reach == platform::TCanvas::TReach::Nothing) return;
+  look.partial = reach == platform::TCanvas::TReach::Part;
   Canvas->Brush.Style = bsSolid;
   Canvas->Brush.Color = fill;
   Canvas->FillRect(r);
@@ -368,6 +372,11 @@ void ClearAnnotations() {
   if (!AnnotationsShown) return;
   AnnotationsShown = false;
   DrawAllCells();
+}
+
+void CompletePartialCells() {
+  for (int cell = 1; cell <= engine::CellTotal; ++cell)
+    if (Drawn[cell].partial) DrawCell(static_cast<CellIndex>(cell), Drawn[cell].fill);
 }
 
 void PrepareMarks() {

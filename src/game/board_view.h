@@ -66,6 +66,8 @@ struct CellLook {
   std::optional<TColor> refutation;  // the refutation's short dashes
   std::optional<engine::MoveValue> annotation;
   bool cursor = false;
+  // A repaint clipped to part of the cell drew this look there; the rest shows the one before.
+  bool partial = false;
   friend constexpr bool operator==(const CellLook&, const CellLook&) = default;
 };
 
@@ -104,6 +106,9 @@ void HideWinningLine();
 void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
+// Draws whole each cell a clipped repaint reached only in part, as it recorded it, so that every
+// cell shows one look again; from outside the paint, which the clip bounds.
+void CompletePartialCells();
 // Makes the marks' fonts and glyphs ready at every layer's size, so that the first mark placed is
 // drawn as quickly as the later ones; draws nothing.
 void PrepareMarks();

@@ -163,6 +163,7 @@ void TForm1::BindHandlers() {
   replyTimer_.OnTimer = [this] { replyTimerTimer(); };
   preparationTimer_.OnTimer = [this] {
     preparationTimer_.SetEnabled(false);
+    CompletePartialCells();
     PrepareMarks();
   };
 }
@@ -242,9 +243,9 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 // A game that starts finished keeps its line on the screen until the first command; after a win
-// in play, a paint leaves every cell plain. The marks are readied afterwards, from the message
-// loop, at the scale the board now has: the paint does not wait for them, and the first mark
-// does not have to make its font and glyphs.
+// in play, a paint leaves every cell plain. Afterwards, from the message loop, a cell the paint's
+// clip cut through is drawn whole, and the marks are readied at the scale the board now has: the
+// paint does not wait for them, and the first mark does not have to make its font and glyphs.
 void TForm1::PaintBox1Paint() {
   PaintBoard();
   if (StartLineStands()) ShowWinningLine(CurrentWinningLine());

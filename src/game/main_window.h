@@ -81,7 +81,8 @@ class TForm1 : public platform::TForm {
   platform::TPoint MenuPlace() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
-  // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
+  // After the board has been painted: its cells made whole and the marks' glyphs readied at the
+  // scale it was painted at.
   platform::TTimer preparationTimer_;
   // Where the pointer was last seen on the board: a move that stays there, as the window system
   // sends one when a menu closes over the board, or the first one seen, is no use of the mouse.

@@ -197,6 +197,14 @@ int TCanvas::TextHeight(const std::string&) const {
   return metrics.ascent() + metrics.descent();
 }
 
+TCanvas::TReach TCanvas::Reach(const TRect& rect) const {
+  if (!impl_->clip) return TReach::Whole;
+  const QRegion asked(ToQRect(rect));
+  const QRegion left = asked - *impl_->clip;
+  if (left.isEmpty()) return TReach::Whole;
+  return left == asked ? TReach::Nothing : TReach::Part;
+}
+
 TColor TCanvas::Pixels(int x, int y) const {
   if (!impl_->Inside(x, y)) return clInvalid;
   const QPoint first = DeviceRect({x, y, x + 1, y + 1}, impl_->scale).topLeft();

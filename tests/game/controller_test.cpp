@@ -141,7 +141,9 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   // How a state is reached; the one with a command inside runs it there, the others return with
   // the state reached.
   const auto twoPlaying = [this](const std::function<void()>& inside) {
-    Attach({{1, 10, 2, 11}});
+    GameSetup twoPeople;
+    twoPeople.startMoves = {1, 10, 2, 11};
+    Attach(std::move(twoPeople));
     TrackHover(5);
     AnnotateCell(3, engine::WinNow);
     if (inside) inside();

@@ -119,6 +119,34 @@ TEST_F(KeyboardWindowTest, TheCursorLeavesNoHighlightOfAWinningLineThatARepaintT
   }
 }
 
+// An expose of part of the board repaints only there: a cell out of it keeps its highlight, to
+// the eye, the cursor and a screen reader alike, and a cell the expose cut through is then drawn
+// whole, plain, so that no cell shows two looks.
+TEST_F(KeyboardWindowTest, APartialExposeLeavesEachCellOneLookThatTheCursorAndTheReaderKeep) {
+  PlayCells({1, 10, 2, 11, 3});  // O's line 1-2-3
+  ASSERT_EQ(game::CurrentGameState(), game::GameOver);
+  const int lit = CountOnBoard(game::CellRect(3), game::WinHighlight);
+  ASSERT_GT(lit, 0);
+  const platform::TRect two = game::CellRect(2);
+  // All of cell 1, the left half of cell 2, none of cell 3.
+  ExposeBoard(QRect(QPoint(0, 0), QPoint((two.Left + two.Right) / 2, 600)));
+  platform::Application->ProcessMessages();
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0) << "repainted plain";
+  EXPECT_EQ(CountOnBoard(two, game::WinHighlight), 0) << "cut through, then drawn whole";
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), lit) << "not repainted";
+  for (const engine::CellIndex cell : {1, 2, 3})
+    EXPECT_EQ(game::CellReadingDescription(cell).find(game::WinningLineText) != std::string::npos,
+              cell == 3)
+        << "cell " << int(cell) << ": " << game::CellReadingDescription(cell);
+  for (const Qt::Key key :
+       {Qt::Key_Right, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Right})
+    Key(key);  // shown, then from the centre onto cell 3
+  ASSERT_EQ(game::CursorCell(), 3);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), lit)
+      << "the cursor gives back the highlight it covered";
+}
+
 TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheFocusItBrings) {
   const platform::TControl* const order[] = {Form1->newBtn, Form1->backBtn, Form1->analyseBtn,
                                              Form1->Image2, Form1->PaintBox1};
