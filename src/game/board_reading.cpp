@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/analysis.h"
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
 #include "game/board_view.h"
 #include "game/cell_names.h"
-#include "game/controller.h"
 #include "game/players.h"
+#include "game/verdict_words.h"
 
 namespace game {
 
@@ -19,11 +18,6 @@ namespace {
 
 constexpr char Separator[] = ", ";
 constexpr int CellsPerLayer = 9;
-
-bool OnWinningLine(engine::CellIndex cell) {
-  return WinningLineShown &&
-         (cell == WinningLine.first || cell == WinningLine.middle || cell == WinningLine.last);
-}
 
 // The refutation is outlined in the colour of the player who wins with it.
 engine::Player PlayerOfColour(platform::TColor colour) {
@@ -39,31 +33,30 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-// During an analysis the search's own marks are no more read than drawn.
+// What the view drew, so that the search's own marks are no more read than drawn, and a value or a
+// highlight painted over is read no more.
 std::string CellReadingName(engine::CellIndex cell) {
-  const engine::CellContent content = engine::GameContent(cell);
+  const CellLook& look = DrawnLook(cell);
   std::string name = CellName(cell) + ": ";
-  name += content == engine::Empty ? EmptyCellWord : std::string(1, PlayerMark[content]);
-  if (view_state::AnnotatedCells & engine::CellBit(cell))
-    name += Separator + engine::AnnotationText(view_state::Annotation[cell]);
+  name += look.content == engine::Empty ? EmptyCellWord : std::string(1, PlayerMark[look.content]);
+  if (look.annotation) name += Separator + engine::AnnotationText(*look.annotation);
   return name;
 }
 
 std::string CellReadingDescription(engine::CellIndex cell) {
+  const CellLook& look = DrawnLook(cell);
   std::vector<std::string> drawn;
-  const CoachMarks& coach = view_state::Coach;
-  if (cell == coach.signCell) {
-    const int verdict = static_cast<int>(coach.verdict);
+  if (look.sign) {
+    const int verdict = static_cast<int>(*look.sign);
     drawn.push_back(std::string(CoachSignWord) + engine::VerdictSign[verdict] + " (" +
                     VerdictMeaning[verdict] + ")");
   }
-  if (coach.lessonCells & engine::CellBit(cell)) drawn.push_back(BetterOutlineText);
-  if (coach.refutationCells & engine::CellBit(cell))
-    drawn.push_back(PlayerMark[PlayerOfColour(coach.refutationColour)] +
+  if (look.lesson) drawn.push_back(BetterOutlineText);
+  if (look.refutation)
+    drawn.push_back(PlayerMark[PlayerOfColour(*look.refutation)] +
                     std::string(RefutationOutlineText));
-  if (cell == view_state::FramedMark && engine::GameContent(cell) != engine::Empty)
-    drawn.push_back(ComputerMarkText);
-  if (OnWinningLine(cell)) drawn.push_back(WinningLineText);
+  if (look.framed) drawn.push_back(ComputerMarkText);
+  if (look.fill == WinHighlight) drawn.push_back(WinningLineText);
   return Joined(drawn);
 }
 

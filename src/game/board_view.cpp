@@ -57,6 +57,14 @@ constexpr TColor FrameStep = 0x101010;
 
 platform::TCanvas* Canvas;
 
+// The view's state. The highlighted line and its flag and the flag of the analysis's texts are
+// the board's own; Drawn is what each cell shows now, slot 0 unused.
+engine::LineRecord WinningLine;
+bool WinningLineShown = false;
+bool AnnotationsShown = false;
+bool BoardWithdrawn = false;
+CellLook Drawn[engine::CellTotal + 1];
+
 const LayerRecord& LayerOf(CellIndex cell) {
   return LayerGeometry[CellCoordinates(cell).z];
 }
@@ -90,13 +98,33 @@ void view_state::Reset() {
   Canvas = nullptr;
   WinningLine = {};
   WinningLineShown = AnnotationsShown = BoardWithdrawn = false;
-  FramedMark = CursorFrame = 0;
-  AnnotatedCells = 0;
-  Coach = {};
+  std::fill(std::begin(Drawn), std::end(Drawn), CellLook{});
 }
 
 void AttachBoardCanvas(platform::TCanvas* canvas) {
   Canvas = canvas;
+  std::fill(std::begin(Drawn), std::end(Drawn), CellLook{});
+}
+
+const CellLook& DrawnLook(CellIndex cell) {
+  assert(cell >= 1 && cell <= engine::CellTotal);
+  return Drawn[cell];
+}
+
+const engine::LineRecord& CurrentWinningLine() {
+  return WinningLine;
+}
+
+bool IsWinningLineShown() {
+  return WinningLineShown;
+}
+
+bool AreAnnotationsShown() {
+  return AnnotationsShown;
+}
+
+void WithdrawBoard() {
+  BoardWithdrawn = true;
 }
 
 CellPosition CellCoordinates(CellIndex cell) {
@@ -161,8 +189,8 @@ void DrawMark(CellIndex cell, const TRect& r, engine::CellContent content) {
     Canvas->TextOut(x0 - i, r.Top + i, letter);
 }
 
-void DrawGradeSign(CellIndex cell, const TRect& r) {
-  const int verdict = static_cast<int>(view_state::Coach.verdict);
+void DrawGradeSign(CellIndex cell, const TRect& r, engine::Verdict sign) {
+  const int verdict = static_cast<int>(sign);
   const SignPlace& place = SignPlaces[CellCoordinates(cell).z];
   Canvas->Brush.Style = bsClear;
   Canvas->Font.Height = place.height;
@@ -208,12 +236,9 @@ TRect Inset(const TRect& r, int by) {
   return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
 }
 
-void DrawOutlines(CellIndex cell, const TRect& r) {
-  const CoachMarks& coach = view_state::Coach;
-  if (coach.lessonCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.lessonColour, 0, LessonDash);
-  if (coach.refutationCells & engine::CellBit(cell))
-    DrawDashedOutline(r, coach.refutationColour, LessonDash, LessonGap);
+void DrawOutlines(const CellLook& look, const TRect& r) {
+  if (look.lesson) DrawDashedOutline(r, *look.lesson, 0, LessonDash);
+  if (look.refutation) DrawDashedOutline(r, *look.refutation, LessonDash, LessonGap);
 }
 
 // Two brackets, at the top-right and the bottom-left corner, in the colour given: the cursor's
@@ -231,56 +256,48 @@ void DrawCursorFrame(CellIndex cell, const TRect& r, TColor colour) {
   Canvas->FillRect({left + w, bottom - w, signLeft, bottom});
 }
 
-// The fill a cell has now: the coach redraws cells of a highlighted line too.
-TColor FillOf(CellIndex cell) {
-  const bool lit = WinningLineShown && (cell == WinningLine.first || cell == WinningLine.middle ||
-                                        cell == WinningLine.last);
-  return lit ? WinHighlight : BoardBackground;
+std::optional<TColor> OutlineOf(CellIndex cell, engine::CellMask cells, TColor colour) {
+  if (cells & engine::CellBit(cell)) return colour;
+  return std::nullopt;
 }
 
-void RedrawCells(engine::CellMask cells) {
-  for (cells &= engine::AllCells; cells != 0; cells &= cells - 1) {
-    const CellIndex cell = engine::LowestCell(cells);
-    DrawCell(cell, FillOf(cell));
-  }
-}
-
-// The cells of one set of outlines whose look differs between two: all of both when the colour
-// changes.
-engine::CellMask ChangedOutlines(engine::CellMask before, TColor beforeColour,
-                                 engine::CellMask after, TColor afterColour) {
-  return beforeColour == afterColour ? before ^ after : before | after;
-}
-
-engine::CellMask ChangedCoachCells(const CoachMarks& before, const CoachMarks& after) {
-  engine::CellMask cells = ChangedOutlines(before.lessonCells, before.lessonColour,
-                                           after.lessonCells, after.lessonColour) |
-                           ChangedOutlines(before.refutationCells, before.refutationColour,
-                                           after.refutationCells, after.refutationColour);
-  if (before.signCell != after.signCell || before.verdict != after.verdict)
-    cells |= engine::CellBit(before.signCell) | engine::CellBit(after.signCell);
-  return cells;
+// The cell's look with the frame and the coach's marks as handed over; its fill and what it holds
+// stay as they were drawn.
+CellLook Decorated(CellIndex cell, CellIndex framedMark, const CoachMarks& coach) {
+  CellLook look = Drawn[cell];
+  look.framed = cell == framedMark;
+  look.sign = cell == coach.signCell ? std::optional(coach.verdict) : std::nullopt;
+  look.lesson = OutlineOf(cell, coach.lessonCells, coach.lessonColour);
+  look.refutation = OutlineOf(cell, coach.refutationCells, coach.refutationColour);
+  return look;
 }
 
 }  // namespace
 
+// The frame, the coach's marks and the cursor belong to the cell, so that every repaint of it draws
+// them again; the analysis's text does not survive it.
 void DrawCell(CellIndex cell, TColor fill) {
+  CellLook& look = Drawn[cell];
   const TRect r = CellRect(cell);
+  // Outside a paint's clip nothing changes, so the cell still shows what was drawn before.
+  const platform::TCanvas::TReach reach = Canvas->Reach(r);
+  if (reach == platform::TCanvas::TReach::Nothing) return;
+  look.partial = reach == platform::TCanvas::TReach::Part;
   Canvas->Brush.Style = bsSolid;
   Canvas->Brush.Color = fill;
   Canvas->FillRect(r);
-  view_state::AnnotatedCells &= ~engine::CellBit(cell);
+  look.fill = fill;
+  look.annotation = std::nullopt;
   // During an analysis a repaint must not show the mark the search has put down for a moment.
-  const engine::CellContent content = engine::GameContent(cell);
-  if (content != engine::Empty) DrawMark(cell, r, content);
-  const CoachMarks& coach = view_state::Coach;
-  if (cell == coach.signCell) DrawGradeSign(cell, r);
+  look.content = engine::GameContent(cell);
+  look.framed = look.framed && look.content != engine::Empty;
+  if (look.content != engine::Empty) DrawMark(cell, r, look.content);
+  if (look.sign) DrawGradeSign(cell, r, *look.sign);
   // An outlined cell keeps its frame inside the outline, where both stay whole.
-  const bool outlined = (coach.lessonCells | coach.refutationCells) & engine::CellBit(cell);
-  if (content != engine::Empty && cell == view_state::FramedMark)
-    DrawMarkFrame(outlined ? Inset(r, LessonOutlineWidth) : r, content);
-  DrawOutlines(cell, r);
-  if (cell == view_state::CursorFrame) DrawCursorFrame(cell, r, CursorColour);
+  const bool outlined = look.lesson || look.refutation;
+  if (look.framed) DrawMarkFrame(outlined ? Inset(r, LessonOutlineWidth) : r, look.content);
+  DrawOutlines(look, r);
+  if (look.cursor) DrawCursorFrame(cell, r, CursorColour);
 }
 
 void DrawAllCells() {
@@ -304,10 +321,9 @@ void HideWinningLine() {
 
 void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   assert(value <= engine::WinNow);
-  if (view_state::BoardWithdrawn) return;
+  if (BoardWithdrawn) return;
   AnnotationsShown = true;
-  view_state::AnnotatedCells |= engine::CellBit(cell);
-  view_state::Annotation[cell] = value;
+  Drawn[cell].annotation = value;
   Canvas->Font.Color = PlayerColour(engine::PlayerToMove());
   Canvas->Font.Height = AnnotationHeight;
   Canvas->Brush.Style = bsClear;
@@ -316,37 +332,51 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   platform::Application->ProcessMessages();
 }
 
+// A cell whose marks came or went is drawn afresh, any other only where its frame or coach's marks
+// differ from what it shows, each in the fill it has.
 void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks& coach) {
-  engine::CellMask cells = changed | ChangedCoachCells(view_state::Coach, coach);
-  if (framedMark != view_state::FramedMark)
-    cells |= engine::CellBit(framedMark) | engine::CellBit(view_state::FramedMark);
-  view_state::FramedMark = framedMark;
-  view_state::Coach = coach;
-  RedrawCells(cells);
+  for (int i = 1; i <= engine::CellTotal; ++i) {
+    const auto cell = static_cast<CellIndex>(i);
+    CellLook look = Decorated(cell, framedMark, coach);
+    look.framed = look.framed && engine::GameContent(cell) != engine::Empty;
+    const bool redraw = (changed & engine::CellBit(cell)) || look != Drawn[cell];
+    Drawn[cell] = look;
+    if (redraw) DrawCell(cell, look.fill);
+  }
 }
 
 void ShowNewBoard() {
   WinningLineShown = AnnotationsShown = false;
-  view_state::FramedMark = 0;
-  view_state::Coach = {};
+  for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+    const bool cursor = Drawn[cell].cursor;
+    Drawn[cell] = {};
+    Drawn[cell].cursor = cursor;
+  }
   DrawAllCells();
 }
 
 void FrameCursor(CellIndex cell) {
   UnframeCursor();
-  view_state::CursorFrame = cell;
+  Drawn[cell].cursor = true;
   DrawCursorFrame(cell, CellRect(cell), CursorColour);
 }
 
 void UnframeCursor() {
-  const CellIndex cell = std::exchange(view_state::CursorFrame, 0);
-  if (cell != 0) DrawCursorFrame(cell, CellRect(cell), FillOf(cell));
+  for (int cell = 1; cell <= engine::CellTotal; ++cell)
+    if (std::exchange(Drawn[cell].cursor, false))
+      DrawCursorFrame(static_cast<CellIndex>(cell), CellRect(static_cast<CellIndex>(cell)),
+                      Drawn[cell].fill);
 }
 
 void ClearAnnotations() {
   if (!AnnotationsShown) return;
   AnnotationsShown = false;
   DrawAllCells();
+}
+
+void CompletePartialCells() {
+  for (int cell = 1; cell <= engine::CellTotal; ++cell)
+    if (Drawn[cell].partial) DrawCell(static_cast<CellIndex>(cell), Drawn[cell].fill);
 }
 
 void PrepareMarks() {

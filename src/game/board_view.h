@@ -6,6 +6,7 @@
 // cell.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/best_play.h"
 #include "engine/board.h"
@@ -53,33 +54,39 @@ struct CoachMarks {
   friend constexpr bool operator==(const CoachMarks&, const CoachMarks&) = default;
 };
 
-// The view's own state: what the board shows besides the marks, as it was handed over, and
-// whether it still draws. The framed mark and the coach's marks belong to their cells, so every
-// repaint of a cell draws them again.
+// What the view last drew on one cell: everything that asks what a cell shows (the cursor taking
+// its frame away, a screen reader) reads this, never the game's state, so that it cannot tell of
+// a highlight or a value a repaint has painted over.
+struct CellLook {
+  engine::CellContent content = engine::Empty;
+  TColor fill = BoardBackground;
+  bool framed = false;  // the computer's last mark; only ever on a mark
+  std::optional<engine::Verdict> sign;
+  std::optional<TColor> lesson;      // the lesson's long dashes, in their colour
+  std::optional<TColor> refutation;  // the refutation's short dashes
+  std::optional<engine::MoveValue> annotation;
+  bool cursor = false;
+  // A repaint clipped to part of the cell drew this look there; the rest shows the one before.
+  bool partial = false;
+  friend constexpr bool operator==(const CellLook&, const CellLook&) = default;
+};
+
+// The view as the program starts with it: no canvas, nothing drawn, no line highlighted and no
+// analysis texts. Draws nothing.
 namespace view_state {
-inline engine::LineRecord WinningLine;
-inline bool WinningLineShown;
-inline bool AnnotationsShown;
-// The window is going away: the analysis's reports draw nothing more and dispatch nothing.
-inline bool BoardWithdrawn;
-// The computer's last mark, framed in its colour so that one finds it; 0 for none.
-inline CellIndex FramedMark;
-// The analysis's values written on cells, each until its cell is drawn afresh, so that what is
-// read of a cell is what it shows.
-inline engine::CellMask AnnotatedCells;
-inline engine::MoveValue Annotation[engine::CellTotal + 1];
-inline CoachMarks Coach;
-// The keyboard's cursor cell while the cursor is shown; 0 for none.
-inline CellIndex CursorFrame;
-// The view as the program starts with it: no canvas, and nothing shown on the board but marks.
-// Draws nothing.
 void Reset();
 }  // namespace view_state
-using view_state::AnnotationsShown;
-using view_state::WinningLine;
-using view_state::WinningLineShown;
 
-// The canvas of the paint box, handed to the view once at start-up.
+const CellLook& DrawnLook(CellIndex cell);
+// The line ShowWinningLine last highlighted, and whether it still counts as highlighted: a
+// repaint paints its cells plain but leaves the flag, as HideWinningLine alone clears it.
+const engine::LineRecord& CurrentWinningLine();
+bool IsWinningLineShown();
+bool AreAnnotationsShown();
+// The window is going away: the analysis's reports draw nothing more and dispatch nothing.
+void WithdrawBoard();
+
+// The canvas of the paint box, handed to the view once at start-up; nothing is drawn on it yet.
 void AttachBoardCanvas(platform::TCanvas* canvas);
 
 CellPosition CellCoordinates(CellIndex cell);
@@ -99,6 +106,9 @@ void HideWinningLine();
 void AnnotateCell(CellIndex cell, engine::MoveValue value);
 void ClearAnnotations();
 void PaintBoard();
+// Draws whole each cell a clipped repaint reached only in part, as it recorded it, so that every
+// cell shows one look again; from outside the paint, which the clip bounds.
+void CompletePartialCells();
 // Makes the marks' fonts and glyphs ready at every layer's size, so that the first mark placed is
 // drawn as quickly as the later ones; draws nothing.
 void PrepareMarks();

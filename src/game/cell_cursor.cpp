@@ -9,17 +9,12 @@
 namespace game {
 namespace {
 
-using cursor_state::CursorCell;
-using cursor_state::CursorShown;
-
+engine::CellIndex Cell = CentreCell;
+bool Shown = false;
 CursorSink Sink;
 
-bool TakesKeys() {
-  return GameState == AwaitingMove || GameState == GameOver;
-}
-
 void Tell() {
-  if (Sink) Sink(CursorCell, CursorShown);
+  if (Sink) Sink(Cell, Shown);
 }
 
 // The cell one step away, or the same cell at an edge.
@@ -56,51 +51,58 @@ engine::CellIndex Stepped(engine::CellIndex cell, CursorStep step) {
 
 }  // namespace
 
+engine::CellIndex CursorCell() {
+  return Cell;
+}
+
+bool CursorShown() {
+  return Shown;
+}
+
 void AttachCursorSink(CursorSink sink) {
   Sink = std::move(sink);
 }
 
 void MoveCursor(CursorStep step) {
-  if (!TakesKeys()) return;
-  if (!CursorShown) {
+  if (!TakesInput()) return;
+  if (!Shown) {
     ShowCursor();
     return;
   }
-  const engine::CellIndex next = Stepped(CursorCell, step);
-  if (next == CursorCell) return;
-  CursorCell = next;
-  FrameCursor(CursorCell);
+  const engine::CellIndex next = Stepped(Cell, step);
+  if (next == Cell) return;
+  Cell = next;
+  FrameCursor(Cell);
   Tell();
 }
 
 void UseCursor() {
-  if (!TakesKeys()) return;
-  if (!CursorShown) {
+  if (!TakesInput()) return;
+  if (!Shown) {
     ShowCursor();
     return;
   }
-  ExecuteCommand(PlaceMarkAtCursor);
+  PlaceMarkAt(Cell);
 }
 
 void ShowCursor() {
-  if (CursorShown) return;
-  CursorShown = true;
-  FrameCursor(CursorCell);
+  if (Shown) return;
+  Shown = true;
+  FrameCursor(Cell);
   Tell();
 }
 
 void HideCursor() {
-  if (!CursorShown) return;
-  CursorShown = false;
+  if (!Shown) return;
+  Shown = false;
   UnframeCursor();
   Tell();
 }
 
 void ResetCursor() {
   Sink = nullptr;
-  CursorCell = CentreCell;
-  CursorShown = false;
-  view_state::CursorFrame = 0;
+  Cell = CentreCell;
+  Shown = false;
 }
 
 }  // namespace game

@@ -27,10 +27,9 @@ enum CursorStep : std::uint8_t {
 
 inline constexpr engine::CellIndex CentreCell = 14;
 
-namespace cursor_state {
-inline engine::CellIndex CursorCell = CentreCell;
-inline bool CursorShown = false;
-}  // namespace cursor_state
+// The cell the cursor stands on, shown or not, and whether it is shown.
+engine::CellIndex CursorCell();
+bool CursorShown();
 
 // The one place that hears of every change of the cursor, for whatever follows the keyboard's
 // focus: called after its cell or its being shown changed, with both as they are now. Handed

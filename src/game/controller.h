@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/game_setup.h"
 #include "game/grade.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
@@ -19,17 +20,19 @@
 namespace game {
 
 enum TGameState : std::uint8_t {
-  Resetting = 0,     // start-up or a new game is setting up the position
-  Analysing = 1,     // the analysis runs; every command is ignored
-  AwaitingMove = 2,  // the player to move may place a mark
-  GameOver = 3,  // a line is complete, or a puzzle's wrong mark waits: only take-back and new game
-  AwaitingReply = 4,  // the computer's mark follows when the pace timer runs out; only take-back
-                      // and new game, which call the reply off
+  Resetting = 0,         // start-up or a new game is setting up the position
+  Analysing = 1,         // the analysis runs; every command is ignored
+  AwaitingMove = 2,      // the player to move may place a mark
+  GameOver = 3,          // a line is complete: only take-back and new game
+  AwaitingReply = 4,     // the computer's mark follows when the pace timer runs out; only take-back
+                         // and new game, which call the reply off
+  AwaitingTakeBack = 5,  // a puzzle's mark that does not win fastest stands unanswered until it
+                         // is taken back; only take-back and new game
 };
 
 // The numbers are the dispatch table's rows. The type holds any byte, and a value that names no
-// command is ignored like a command the state refuses. PlaceMark plays the cell under the mouse,
-// PlaceMarkAtCursor the keyboard's cursor cell (cell_cursor.h), in the same states.
+// command is ignored like a command the state refuses. PlaceMark plays the cell under the mouse;
+// PlaceMarkAtCursor, the keyboard's, comes with its cell through PlaceMarkAt, in the same states.
 enum GameCommand : std::uint8_t {
   PlaceMark = 0,
   Analyse = 2,
@@ -49,14 +52,17 @@ using HoverValue = std::uint8_t;
 enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 
 namespace controller_state {
-inline TGameState GameState = Resetting;
-inline HoverValue HoverCell = 0;
-// The controller as the program starts with it, its private state included: no game set up, no
-// sinks, nothing graded.
+// The controller as the program starts with it: Resetting, no cell seen under the mouse, no game
+// set up, no sinks, nothing graded.
 void Reset();
 }  // namespace controller_state
-using controller_state::GameState;
-using controller_state::HoverCell;
+
+TGameState CurrentGameState();
+HoverValue CurrentHoverCell();
+// Whether the window takes the keyboard's and the menu's input now: while a move is awaited and
+// while a game or a puzzle's wrong mark waits for take-back or a new game; not during the
+// analysis, which they would hold up, nor during the computer's pause.
+bool TakesInput();
 
 // What the controller writes on besides the board, handed over once by the window when it
 // starts, as the board view receives its canvas. Until then nothing is written.
@@ -72,33 +78,16 @@ struct ControllerSinks {
   // among them, and the end of a game played. Nothing on the screen changes.
   std::function<void(const std::string& news)> Tell = nullptr;
 };
+// Hands the sinks over without starting a game, for a test that sets a game up itself.
 void AttachControllerSinks(ControllerSinks sinks);
 
-// How the game starts, set by the program before the window starts the game.
-struct GameSetup {
-  std::vector<engine::CellIndex> startMoves;  // a position the notation accepts
-  engine::Player computer = 0;                // whose marks the computer places; 0: two people play
-  int level = opponent::DefaultLevel;
-  opponent::RandomSource random;
-  bool coach = false;  // grade each mark a person places against the best move
-  // With a series the game is a puzzle of it: the position, the person's side and the computer's
-  // perfect defence come from the puzzle, each mark of the person's is graded, take-back stops at
-  // the puzzle's position, and a new game brings the series' next puzzle.
-  std::optional<opponent::PuzzleSeries> puzzles = std::nullopt;
-  // With the coach, where each finished game's review goes, a line a move as the analyser's
-  // --review prints it; nowhere when empty.
-  std::function<void(const std::string& review)> printReview = nullptr;
-};
-void SetUpGame(GameSetup setup);
-// The set-up the game runs with, for the window's menu to show and to change; a change of mode
-// takes effect with the next new game.
-const GameSetup& CurrentSetup();
-// The computer's strength from its next mark on.
-void SetComputerLevel(int level);
-
-// Plays the start position onto the board, which the first paint then draws, and writes the
-// status line. A position that ends on a completed line opens as a finished game with the line
-// highlighted; when the computer is to move, it moves at once.
+// The window's start of the game, once the board view has its canvas: the line table built, the
+// board emptied, no cell seen under the mouse and the arrow over the board, the sinks attached;
+// then the game as set up starts.
+void StartController(ControllerSinks sinks);
+// Plays the start position onto the empty board, which the first paint then draws, and writes
+// the status line. A position that ends on a completed line opens as a finished game with the
+// line highlighted; when the computer is to move, it moves at once.
 void StartGame();
 
 // The coach's grade the board shows, cell 0 for none. The controller alone builds and changes it;
@@ -115,6 +104,8 @@ void ReplyDue();
 
 // The one entry for commands; a command the state does not accept has no effect whatever.
 void ExecuteCommand(GameCommand command);
+// The keyboard's mark: PlaceMarkAtCursor on cell, which places nothing on a taken cell.
+void PlaceMarkAt(engine::CellIndex cell);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
 // The mouse is over cell (0 for none) while a move is awaited: on entering another cell the
@@ -124,47 +115,5 @@ void TrackHover(engine::CellIndex cell);
 // under it. Right after the computer's mark that counts as a mouse move there; otherwise the
 // next real move is awaited, as ever.
 void PointerArrived(engine::CellIndex cell);
-
-inline constexpr char TurnText[] = "  aan zet";
-inline constexpr char WinText[] = " wint. ";
-// Against the computer: its reply pending, and who won.
-inline constexpr char ThinkingText[] = " (computer) denkt na";
-inline constexpr char ComputerWinsText[] = " (computer) wint. ";
-// Told, not shown: after a mark's letter, where it was put, "X zet op laag 2 (middel), rij 2,
-// kolom 2": Orca reads no change of a cell, so that the person hears their own mark,
-// the other person's and the computer's reply alike.
-inline constexpr char MarkToldText[] = " zet op ";
-// Between the mark told and the end of the game it brings.
-inline constexpr char NewsSeparator[] = ". ";
-inline constexpr char PersonWinsText[] = " (u) wint. ";
-inline constexpr char FullCubeText[] = "Einde spel.";
-inline constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
-// The coach, after the turn, each part after the separator: whose lesson it is and the better
-// cells' value, "O: beter was W7 (omlijnd)", or, after a weaker mark was taken back, the
-// invitation to find the better move.
-inline constexpr char CoachSeparator[] = "   ";
-inline constexpr char LessonText[] = ": beter was ";
-inline constexpr char LessonWhereText[] = " (omlijnd)";
-inline constexpr char TryAgainText[] = "   zoek een betere zet";
-// Before a game's first graded mark, that the coach is on; the first time, also what its signs
-// mean, each sign followed by its meaning (by Verdict), so that no one needs the README to read
-// them.
-inline constexpr char CoachOnText[] = "   coach aan";
-inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "fout"};
-// At the end, after who won: each person's marks counted by sign, "O: ! 3, ?! 1, ? 0".
-inline constexpr char SummaryText[] = "  ";
-// In a puzzle, after the turn while the person still wins: ": win in 2 zetten", the person's own
-// marks (W3: 2); after the winning mark, that the puzzle is solved, and whether with help, from
-// the analysis or a wrong mark's grade; and after a mark that does not win fastest, which the
-// computer leaves unanswered, what to do.
-inline constexpr char PuzzleWinText[] = ": win in ";
-inline constexpr char PuzzleMovesText[] = " zetten";
-inline constexpr char PuzzleMoveText[] = " zet";
-inline constexpr char PuzzleSolvedText[] = "Puzzel opgelost.";
-inline constexpr char PuzzleHelpedText[] = "Puzzel opgelost met hulp.";
-inline constexpr char PuzzleMissedText[] = ": niet de snelste winst   zet terug en probeer opnieuw";
-// After the lesson of a losing mark, the refutation: who wins and the value of the reply, which is
-// outlined with the line it builds in the winner's colour, "X wint: W6 (omlijnd)".
-inline constexpr char WinsText[] = " wint: ";
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "build_settings.h"
 #include "engine/best_play.h"
 #include "game/command_table.h"
-#include "game/controller.h"
+#include "game/verdict_words.h"
 #include "opponent/opponent.h"
 
 namespace game {

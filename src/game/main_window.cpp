@@ -50,15 +50,12 @@ TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TB
 // below the logo.
 constexpr platform::TPoint BoardMenuCorner{24, 70};
 
-// Whether the window opens menus and dialogs: not during the analysis, which they would hold
-// up, nor during the computer's pause.
-bool TakesWindowKeys() {
-  return GameState == AwaitingMove || GameState == GameOver;
-}
+// A close asked for during an analysis: served once the analysis has run out.
+bool CloseRequested = false;
 
 void ShowTextDialog(platform::TForm& form, const char* caption,
                     std::vector<platform::TTextBlock> text) {
-  if (!TakesWindowKeys()) return;
+  if (!TakesInput()) return;
   platform::TDialogForm dialog(form);
   dialog.Caption = caption;
   dialog.Text = std::move(text);
@@ -151,6 +148,7 @@ void TForm1::BindHandlers() {
   replyTimer_.OnTimer = [this] { replyTimerTimer(); };
   preparationTimer_.OnTimer = [this] {
     preparationTimer_.SetEnabled(false);
+    CompletePartialCells();
     PrepareMarks();
   };
 }
@@ -159,26 +157,19 @@ void TForm1::FormCreate() {
   DrawButtonBevel(newBtn);
   DrawButtonBevel(backBtn);
   DrawButtonBevel(analyseBtn);
-  GameState = Resetting;
-  engine::BuildLineTable();
-  engine::ResetBoard();
-  HoverCell = 0;
-  PaintBox1->SetCursor(platform::crArrow);
   ResetCursor();
   // The cursor, while it shows, is where a screen reader's focus is on the board.
   AttachCursorSink([this](engine::CellIndex cell, bool shown) {
     PaintBox1->SetFocusedPart(shown ? cell - 1 : -1);
   });
   AttachBoardCanvas(&PaintBox1->Canvas);
-  AttachControllerSinks({[this](const std::string& text, platform::TColor colour) {
-                           msgtext->SetFontColor(colour);
-                           msgtext->SetCaption(text);
-                         },
-                         [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
-                         [this] { replyTimer_.SetEnabled(true); },
-                         [this] { return CellUnderPointer(); },
-                         [this](const std::string& news) { msgtext->Tell(news); }});
-  StartGame();
+  StartController({[this](const std::string& text, platform::TColor colour) {
+                     msgtext->SetFontColor(colour);
+                     msgtext->SetCaption(text);
+                   },
+                   [this](platform::TCursor cursor) { PaintBox1->SetCursor(cursor); },
+                   [this] { replyTimer_.SetEnabled(true); }, [this] { return CellUnderPointer(); },
+                   [this](const std::string& news) { msgtext->Tell(news); }});
   PaintBox1->SetFocus();
 }
 
@@ -231,27 +222,27 @@ void TForm1::RunKeyCommand(const KeyAction& action) {
 // The analysis cannot be left half-way; the board stops drawing and the window closes as soon
 // as the analysis has run out.
 void TForm1::FormCloseQuery(bool& canClose) {
-  if (GameState != Analysing) return;
-  window_state::CloseRequested = true;
-  view_state::BoardWithdrawn = true;
+  if (CurrentGameState() != Analysing) return;
+  CloseRequested = true;
+  WithdrawBoard();
   canClose = false;
   Hide();
 }
 
 // A game that starts finished keeps its line on the screen until the first command; after a win
-// in play, a paint leaves every cell plain. The marks are readied afterwards, from the message
-// loop, at the scale the board now has: the paint does not wait for them, and the first mark
-// does not have to make its font and glyphs.
+// in play, a paint leaves every cell plain. Afterwards, from the message loop, a cell the paint's
+// clip cut through is drawn whole, and the marks are readied at the scale the board now has: the
+// paint does not wait for them, and the first mark does not have to make its font and glyphs.
 void TForm1::PaintBox1Paint() {
   PaintBoard();
-  if (StartLineStands()) ShowWinningLine(WinningLine);
+  if (StartLineStands()) ShowWinningLine(CurrentWinningLine());
   preparationTimer_.SetEnabled(true);
 }
 
 // By the focus: the cursor's cell, a picture, or the board's corner.
 platform::TPoint TForm1::MenuPlace() const {
-  if (cursor_state::CursorShown) {
-    const platform::TRect r = CellRect(cursor_state::CursorCell);
+  if (CursorShown()) {
+    const platform::TRect r = CellRect(CursorCell());
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
   const platform::TControl* focused = ActiveControl();
@@ -262,7 +253,7 @@ platform::TPoint TForm1::MenuPlace() const {
 }
 
 void TForm1::ShowGameMenu(platform::TPoint onBoard) {
-  if (!TakesWindowKeys()) return;
+  if (!TakesInput()) return;
   platform::TPopupMenu menu;
   menu.Items =
       GameMenuItems({[this] { ShowHelp(); }, [this] { ShowAbout(); }, [this] { Close(); }});
@@ -300,17 +291,19 @@ void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState,
   if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
 }
 
-// A press on a cell places the mark with any button; the right one where no cell is under the
-// pointer, neither where it was last seen nor where it presses, opens the menu.
+// A press on a cell places the mark with any button, on the cell the mouse was last seen over, as
+// the controller decides; the right one where no cell is under the pointer, neither where it was
+// last seen nor where it presses, opens the menu.
 void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState, int x,
                                 int y) {
   HideCursor();
-  const bool onCell = (HoverCell >= 1 && HoverCell <= engine::CellTotal) || CellAt(x, y) != 0;
+  const HoverValue hover = CurrentHoverCell();
+  const bool onCell = (hover >= 1 && hover <= engine::CellTotal) || CellAt(x, y) != 0;
   if (button == platform::mbRight && !onCell) {
     ShowGameMenu({x, y});
     return;
   }
-  if (GameState == AwaitingMove && HoverCell != 0) ExecuteCommand(PlaceMark);
+  ExecuteCommand(PlaceMark);
 }
 
 void TForm1::Image4Click() {
@@ -323,7 +316,7 @@ void TForm1::Image1Click() {
 
 void TForm1::analyseBtnClick() {
   ExecuteCommand(Analyse);
-  if (window_state::CloseRequested && GameState != Analysing) Close();
+  if (CloseRequested && CurrentGameState() != Analysing) Close();
 }
 
 void TForm1::replyTimerTimer() {
@@ -337,6 +330,10 @@ void TForm1::Image2Click() {
 
 void window_state::Reset() {
   CloseRequested = false;
+}
+
+bool CloseIsRequested() {
+  return CloseRequested;
 }
 
 void DrawButtonBevel(TImage* image) {

@@ -5,15 +5,14 @@
 // controller which cell is under the mouse, and the controller decides whether a command counts.
 //
 // FormCreate's order matters. The bevels go into the buttons' pictures before anything paints
-// them. The controller is put in Resetting, so that no command counts before the game has started,
-// and the line table is built and the board emptied first, because StartGame plays the start
-// position onto an empty board and looks for a completed line in it. HoverCell starts at 0 with
-// the arrow: no cell has been seen under the mouse yet, so a press places nothing until the mouse
-// has moved onto a cell. The board's canvas and the controller's sinks come just before StartGame,
-// which draws at once, writes the first status line and, when the computer opens, places its mark
-// and asks where the pointer rests. The sinks are all the controller has of the window: the status
-// line's text and colour, the board's cursor, the start of the pace timer and the cell under the
-// resting pointer.
+// them. The board's canvas and the cursor's sink come before the controller starts, because the
+// start draws at once: StartController builds the line table, empties the board, starts with no
+// cell seen under the mouse and the arrow over the board, so that a press places nothing until
+// the mouse has moved onto a cell, then plays the start position, writes the first status line
+// and, when the computer opens, places its mark and asks where the pointer rests. The sinks are
+// all the controller has of the window: the status line's text and colour, the board's cursor,
+// the start of the pace timer, the cell under the resting pointer and the news for a screen
+// reader.
 //
 // A close asked for during an analysis waits until the analysis has run out: it cannot be left
 // half-way, and it serves the window's messages between its reports.
@@ -82,7 +81,8 @@ class TForm1 : public platform::TForm {
   platform::TPoint MenuPlace() const;
 
   platform::TTimer replyTimer_;  // the computer's pace
-  // Readies the marks' glyphs once the board has been painted, at the scale it was painted at.
+  // After the board has been painted: its cells made whole and the marks' glyphs readied at the
+  // scale it was painted at.
   platform::TTimer preparationTimer_;
   // Where the pointer was last seen on the board: a move that stays there, as the window system
   // sends one when a menu closes over the board, or the first one seen, is no use of the mouse.
@@ -91,12 +91,12 @@ class TForm1 : public platform::TForm {
 
 namespace window_state {
 inline TForm1* Form1 = nullptr;
-// A close asked for during an analysis: served once the analysis has run out.
-inline bool CloseRequested = false;
 // No close pending. Form1 is the application's to clear, when it destroys the window.
 void Reset();
 }  // namespace window_state
 using window_state::Form1;
+// A close asked for during an analysis, which waits until the analysis has run out.
+bool CloseIsRequested();
 
 // Draws a three-pixel frame into the picture itself: dark at the top and left, light at the
 // bottom and right, so the button looks set into the window.

@@ -2,41 +2,19 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 #include <cassert>
 
-#include "platform/internal/key_preview.h"
+#include "platform/internal/key_events.h"
 
 namespace platform {
 
 namespace {
-
-// The Qt application with the forms' key preview: every key press is shown to the form of its
-// receiver once, before delivery. notify sees each event once with its first receiver; the
-// propagation to parent widgets happens inside it.
-class PreviewingApplication final : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
-        PreviewKeyPress(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event))) {
-      return true;
-    }
-    return QApplication::notify(receiver, event);
-  }
-};
 
 TApplication TheApplication;
 
 }  // namespace
 
 TApplication* const Application = &TheApplication;
-
-bool ApplicationPreviewsKeys() {
-  return dynamic_cast<PreviewingApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 struct TApplication::QtState {
   std::unique_ptr<QApplication> application;  // empty when some other code made it
@@ -61,7 +39,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   // comes out too large for its screen then shrinks to fit, as at a whole factor.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  qt_->application = std::make_unique<PreviewingApplication>(argc, argv);
+  qt_->application = NewKeyPreviewingApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

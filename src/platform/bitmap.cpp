@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/internal/canvas_surface.h"
+#include "platform/internal/transparency.h"
 
 namespace platform {
 

@@ -197,6 +197,14 @@ int TCanvas::TextHeight(const std::string&) const {
   return metrics.ascent() + metrics.descent();
 }
 
+TCanvas::TReach TCanvas::Reach(const TRect& rect) const {
+  if (!impl_->clip) return TReach::Whole;
+  const QRegion asked(ToQRect(rect));
+  const QRegion left = asked - *impl_->clip;
+  if (left.isEmpty()) return TReach::Whole;
+  return left == asked ? TReach::Nothing : TReach::Part;
+}
+
 TColor TCanvas::Pixels(int x, int y) const {
   if (!impl_->Inside(x, y)) return clInvalid;
   const QPoint first = DeviceRect({x, y, x + 1, y + 1}, impl_->scale).topLeft();
@@ -287,19 +295,6 @@ void SetDeviceScale(TCanvas& canvas, double scale) {
 
 double DeviceScaleOf(const TCanvas& canvas) {
   return CanvasAccess::Of(canvas).scale;
-}
-
-QImage WithoutBackground(const QImage& picture) {
-  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-  if (result.isNull()) return result;
-  const QRgb background = result.pixel(0, result.height() - 1);
-  for (int y = 0; y < result.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x) {
-      if (line[x] == background) line[x] = qRgba(0, 0, 0, 0);
-    }
-  }
-  return result;
 }
 
 }  // namespace platform

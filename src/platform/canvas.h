@@ -63,6 +63,11 @@ class TCanvas {
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
 
+  // How much of rect a clip leaves to drawing now: a paint is clipped to the area the window
+  // system asked for, and the rest keeps what it showed. Without a clip, all of it.
+  enum class TReach { Nothing, Part, Whole };
+  TReach Reach(const TRect& rect) const;
+
   // clInvalid outside the surface; writes outside it are dropped.
   TColor Pixels(int x, int y) const;
   void SetPixel(int x, int y, TColor colour);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/form.h"
+#include "platform/internal/focus_watch.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/widgets.h"
 
@@ -142,6 +143,41 @@ void TControl::ApplyAccessibleName() {
   QWidget* widget = widget_->widget;
   const QString name = QString::fromStdString(accessibleName_);
   if (widget && widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void TControl::SetTabStop(bool tabStop) {
+  QWidget* widget = WidgetOf(*this);
+  if (tabStop && !tabStop_ && widget)
+    widget->installEventFilter(new detail::FocusWatch(*this, widget));
+  tabStop_ = tabStop;
+  if (widget) widget->setFocusPolicy(tabStop_ ? Qt::TabFocus : Qt::NoFocus);
+  owner_.ApplyTabOrder();
+}
+
+void TControl::SetTabOrder(int tabOrder) {
+  tabOrder_ = tabOrder;
+  owner_.ApplyTabOrder();
+}
+
+bool TControl::Focused() const {
+  const QWidget* widget = WidgetOf(*this);
+  return widget && widget->hasFocus();
+}
+
+void TControl::SetFocus() {
+  if (QWidget* widget = WidgetOf(*this)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::ShowsFocus() const {
+  return focusFromKeyboard_ && Focused();
+}
+
+void TControl::FocusMoved(bool in, bool byTab) {
+  focusFromKeyboard_ = in && byTab;
+  FocusChanged();
+  if (!byTab) return;
+  if (in && OnEnter) OnEnter();
+  if (!in && OnExit) OnExit();
 }
 
 }  // namespace platform

@@ -14,17 +14,19 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/internal/canvas_surface.h"
-#include "platform/internal/key_preview.h"
+#include "platform/internal/key_events.h"
 #include "platform/internal/native_events.h"
-#include "platform/internal/qt_keys.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/transparency.h"
 #include "platform/internal/widgets.h"
 #include "platform/internal/window_placement.h"
 
@@ -138,12 +140,6 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
 }  // namespace detail
 
-bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event) {
-  auto* view = dynamic_cast<detail::FormView*>(receiver->window());
-  if (view == nullptr || !view->Form().KeyPreview()) return false;
-  return DeliverKey(view->Form(), *event);
-}
-
 TForm::TForm() : view_(new detail::FormView(*this)) {
   SetColor(color_);
   ApplyFrame();
@@ -208,6 +204,13 @@ void TForm::SetIcon(std::span<const TBitmap> renditions, bool transparent) {
   view_->setWindowIcon(icon);
 }
 
+TControl* TForm::ActiveControl() const {
+  const QWidget* focused = WidgetOf(*this)->focusWidget();
+  for (TControl* control : controls_)
+    if (focused != nullptr && WidgetOf(*control) == focused) return control;
+  return nullptr;
+}
+
 void TForm::Show() {
   if (view_->isVisible()) {
     view_->raise();
@@ -232,6 +235,11 @@ bool TForm::Visible() const {
 
 QWidget* detail::WidgetAccess::Of(const TForm& form) {
   return form.view_;
+}
+
+TForm* detail::WidgetAccess::FormOf(const QWidget* window) {
+  const auto* view = dynamic_cast<const FormView*>(window);
+  return view ? &view->Form() : nullptr;
 }
 
 void TForm::Created() {
@@ -265,6 +273,17 @@ void TForm::RescaleControls() {
 void TForm::ExposeControls(const TExposedArea& area) {
   for (TControl* control : controls_)
     control->FormExposed(area);
+}
+
+void TForm::ApplyTabOrder() {
+  std::vector<TControl*> stops;
+  for (TControl* control : controls_)
+    if (control->TabStop() && WidgetOf(*control)) stops.push_back(control);
+  std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/self_describing.h"
+#include "platform/internal/transparency.h"
 #include "platform/internal/widgets.h"
 
 namespace platform {

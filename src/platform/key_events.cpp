@@ -1,93 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QKeyCombination>
+#include "platform/internal/key_events.h"
+
+#include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QString>
+#include <QWidget>
 #include <optional>
 
 #include "platform/form.h"
 #include "platform/internal/qt_keys.h"
+#include "platform/internal/widgets.h"
 
 namespace platform {
 
 namespace {
 
-struct KeyName {
-  int qt;
-  TKeyCode key;
-};
-
-constexpr KeyName NamedKeys[] = {
-    {Qt::Key_Backspace, vkBack}, {Qt::Key_Tab, vkTab},      {Qt::Key_Backtab, vkTab},
-    {Qt::Key_Return, vkReturn},  {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape},
-    {Qt::Key_Space, vkSpace},    {Qt::Key_PageUp, vkPrior}, {Qt::Key_PageDown, vkNext},
-    {Qt::Key_End, vkEnd},        {Qt::Key_Home, vkHome},    {Qt::Key_Left, vkLeft},
-    {Qt::Key_Up, vkUp},          {Qt::Key_Right, vkRight},  {Qt::Key_Down, vkDown},
-    {Qt::Key_Delete, vkDelete},  {Qt::Key_Menu, vkApps},
-};
-
-constexpr char Backspace = '\b';
-constexpr char ControlBackspace = 127;
-
-// The character a key press types, as a byte; Backspace is 8 and Delete types none. As on
-// Windows, Alt combinations type nothing and Ctrl+Backspace types DEL, although X11 reports
-// Backspace's 8 for both.
-std::optional<char> TypedCharacter(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Delete || (event.modifiers() & Qt::AltModifier)) return std::nullopt;
-  if (event.key() == Qt::Key_Backspace) {
-    return (event.modifiers() & Qt::ControlModifier) ? ControlBackspace : Backspace;
-  }
-  const QString text = event.text();
-  if (text.isEmpty()) return std::nullopt;
-  if (text.size() != 1 || text.at(0).unicode() > 0xFF) return std::nullopt;
-  return static_cast<char>(text.at(0).unicode());
+// Called by the application for every key press before it is delivered; true when the form's
+// handler swallowed the key.
+bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event) {
+  TForm* form = FormOfWindow(receiver->window());
+  if (form == nullptr || !form->KeyPreview()) return false;
+  return DeliverKey(*form, *event);
 }
+
+// Every key press is shown to the form of its receiver once, before delivery. notify sees each
+// event once with its first receiver; the propagation to parent widgets happens inside it.
+class PreviewingApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+        PreviewKeyPress(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
+    return QApplication::notify(receiver, event);
+  }
+};
 
 }  // namespace
 
-std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event) {
-  const int key = event.key();
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-    return static_cast<TKeyCode>(key);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-    return static_cast<TKeyCode>(vkF1 + key - Qt::Key_F1);
-  for (const KeyName& named : NamedKeys)
-    if (named.qt == key) return named.key;
-  return std::nullopt;
+std::unique_ptr<QApplication> NewKeyPreviewingApplication(int& argc, char** argv) {
+  return std::make_unique<PreviewingApplication>(argc, argv);
 }
 
-// The first of Qt's keys for a virtual key that has two: Tab, not Shift+Tab's Backtab, and
-// Return, not the keypad's Enter.
-QKeySequence KeySequenceOf(const TShortCut& shortCut) {
-  const TKeyCode key = shortCut.Key;
-  int qt = 0;
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
-    qt = key;
-  } else if (key >= vkF1 && key <= vkF1 + (Qt::Key_F12 - Qt::Key_F1)) {
-    qt = Qt::Key_F1 + (key - vkF1);
-  } else {
-    for (const KeyName& named : NamedKeys)
-      if (named.key == key) {
-        qt = named.qt;
-        break;
-      }
-  }
-  if (qt == 0) return {};
-  Qt::KeyboardModifiers modifiers;
-  if (shortCut.Shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
-  if (shortCut.Shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
-  if (shortCut.Shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
-  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qt)));
-}
-
-TShiftState ShiftStateOf(const QKeyEvent& event) {
-  TShiftState shift;
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  // Qt names Shift+Tab apart and may leave the modifier out.
-  if ((modifiers & Qt::ShiftModifier) || event.key() == Qt::Key_Backtab) shift.Include(ssShift);
-  if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
-  if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
-  return shift;
+bool ApplicationPreviewsKeys() {
+  return dynamic_cast<PreviewingApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 bool DeliverKeyDown(TForm& form, QKeyEvent& event) {

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/form.h"
-#include "platform/internal/accessible_board.h"
 #include "platform/internal/canvas_surface.h"
+#include "platform/internal/drawn_parts_accessibility.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
@@ -39,7 +39,7 @@ class PaintBoxView final : public QWidget, public SelfDescribing {
   QAccessibleInterface* NewAccessibleInterface() override {
     return accessibility_.NewBoxInterface();
   }
-  BoardAccessibility& Accessibility() { return accessibility_; }
+  DrawnPartsAccessibility& Accessibility() { return accessibility_; }
 
   void RequestPaint(const QRegion& area) {
     const QRegion inside = area & rect();
@@ -154,7 +154,7 @@ class PaintBoxView final : public QWidget, public SelfDescribing {
   QRegion requested_;
   bool insideOnPaint_ = false;
   QRegion drawnDuringOnPaint_;
-  BoardAccessibility accessibility_;
+  DrawnPartsAccessibility accessibility_;
 };
 
 }  // namespace detail

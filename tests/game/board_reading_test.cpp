@@ -85,11 +85,11 @@ class BoardReadingTest : public ::testing::Test {
 TEST_F(BoardReadingTest, NamesSayTheMarkAndTheValueWrittenOnTheCell) {
   engine::PlayMove(14);
   engine::PlayMove(1);
+  ShowChange(engine::CellBit(14) | engine::CellBit(1), 0, {});
   EXPECT_EQ(CellReadingName(14), "laag 2 (middel), rij 2, kolom 2: O");
   EXPECT_EQ(CellReadingName(1), "laag 1 (groot), rij 1, kolom 1: X");
   EXPECT_EQ(CellReadingName(2), "laag 1 (groot), rij 1, kolom 2: leeg");
-  view_state::AnnotatedCells = engine::CellBit(2);
-  view_state::Annotation[2] = engine::WinNow - 4;
+  AnnotateCell(2, engine::WinNow - 4);
   EXPECT_EQ(CellReadingName(2), "laag 1 (groot), rij 1, kolom 2: leeg, W5");
   // Drawing the cell afresh wipes the value from it, and so from its name.
   DrawCell(2, BoardBackground);
@@ -97,17 +97,15 @@ TEST_F(BoardReadingTest, NamesSayTheMarkAndTheValueWrittenOnTheCell) {
 }
 
 TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
-  for (CellIndex cell : {14, 1, 3, 2, 5})
+  engine::CellMask played = 0;
+  for (CellIndex cell : {14, 1, 3, 2, 5}) {
     engine::PlayMove(cell);
-  view_state::Coach = {5,
-                       engine::Verdict::Slower,
-                       engine::CellBit(7),
-                       PlayerColour(1),
-                       engine::CellBit(8),
-                       PlayerColour(2)};
-  view_state::FramedMark = 2;
-  view_state::WinningLine = {1, 2, 3};
-  view_state::WinningLineShown = true;
+    played |= engine::CellBit(cell);
+  }
+  ShowChange(played, 2,
+             {5, engine::Verdict::Slower, engine::CellBit(7), PlayerColour(1), engine::CellBit(8),
+              PlayerColour(2)});
+  ShowWinningLine({1, 2, 3});
   const struct {
     CellIndex cell;
     std::string description;
@@ -118,6 +116,13 @@ TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CellReadingDescription(c.cell), c.description) << "cell " << int(c.cell);
+  // A repaint paints the line's cells plain while the line still counts as shown; what stays
+  // drawn on them is still read, the highlight no more.
+  PaintBoard();
+  ASSERT_TRUE(IsWinningLineShown());
+  EXPECT_EQ(CellReadingDescription(1), "");
+  EXPECT_EQ(CellReadingDescription(2), "laatste zet van de computer");
+  EXPECT_EQ(CellReadingDescription(5), "coach: ?! (minder goed)");
 }
 
 TEST_F(BoardReadingTest, PartsAreTheCellsLayerByLayer) {

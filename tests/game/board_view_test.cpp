@@ -225,14 +225,14 @@ TEST_F(BoardViewTest, WinningLineIsFilledOrangeAboveAOnePixelGapAndHiddenAgain) 
   game::PaintBoard();
   Place({1, 10, 2, 11, 3});
   game::ShowWinningLine({1, 2, 3});
-  EXPECT_TRUE(game::WinningLineShown);
+  EXPECT_TRUE(game::IsWinningLineShown());
   EXPECT_EQ(At(31, 519), WinHighlight);
   EXPECT_EQ(At(31, 521), BoardBackground) << "the row between the fill and the bar below";
   EXPECT_EQ(At(31, 522), clSilver);
   EXPECT_EQ(At(31 + 80, 519), WinHighlight) << "cell 2";
   EXPECT_EQ(At(300, 240), BoardBackground) << "cell 10 is not on the line";
   game::HideWinningLine();
-  EXPECT_FALSE(game::WinningLineShown);
+  EXPECT_FALSE(game::IsWinningLineShown());
   EXPECT_EQ(At(31, 519), BoardBackground);
 }
 
@@ -247,10 +247,11 @@ TEST_F(BoardViewTest, AnnotationWritesTheValueInTheColourOfThePlayerToMove) {
     Place(marks ? std::vector<int>{14} : std::vector<int>{});
     const TColor colour = marks ? clBlue : clRed;
     for (const auto& c : cases) {
+      game::ClearAnnotations();
+      ASSERT_FALSE(game::AreAnnotationsShown());
       game::DrawCell(1, BoardBackground);
-      game::AnnotationsShown = false;
       game::AnnotateCell(1, static_cast<engine::MoveValue>(c.value));
-      EXPECT_TRUE(game::AnnotationsShown);
+      EXPECT_TRUE(game::AreAnnotationsShown());
       const TRect r = CellRect(1);
       const std::vector<TColor> written = Snapshot();
       // The same text, written by hand where the view promises to write it.
@@ -308,7 +309,7 @@ TEST_F(BoardViewTest, ClearingAnnotationsAndRepaintingLeaveEveryCellPlainWithIts
   for (int cell : {2, 3, 4, 26})
     game::AnnotateCell(static_cast<engine::CellIndex>(cell), 98);
   game::ClearAnnotations();
-  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_FALSE(game::AreAnnotationsShown());
   game::HideWinningLine();
   EXPECT_TRUE(ChangedSince(plain).empty());
 
@@ -316,8 +317,8 @@ TEST_F(BoardViewTest, ClearingAnnotationsAndRepaintingLeaveEveryCellPlainWithIts
   game::AnnotateCell(2, 1);
   game::PaintBoard();
   EXPECT_TRUE(ChangedSince(plain).empty()) << "a repaint shows no highlight and no texts";
-  EXPECT_TRUE(game::WinningLineShown) << "the flags outlive the repaint";
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::IsWinningLineShown()) << "the flags outlive the repaint";
+  EXPECT_TRUE(game::AreAnnotationsShown());
 }
 
 // The grade sits in the top-right corner of the cell just played, under the mark, so that it hides
@@ -389,10 +390,12 @@ TEST_F(BoardViewTest, SignsAndMarksShareNoPixelOnAnyLayerAtAnyScale) {
           const auto draw = [&](bool withMark, bool withSign) {
             engine::ResetBoard();
             if (withMark) Place(mark == 1 ? std::vector{int{cell}} : std::vector{27, int{cell}});
-            if (withSign) game::view_state::Coach = {cell, static_cast<engine::Verdict>(verdict)};
+            Show(withSign ? game::CoachMarks{cell, static_cast<engine::Verdict>(verdict)}
+                          : game::CoachMarks{});
             game::DrawCell(cell, BoardBackground);
-            game::view_state::Coach = {};
-            return platform::SurfaceOf(*canvas).copy(area);
+            const QImage drawn = platform::SurfaceOf(*canvas).copy(area);
+            HideCoach();
+            return drawn;
           };
           const QImage ground = draw(false, false), markAlone = draw(true, false),
                        signAlone = draw(false, true), both = draw(true, true);
@@ -651,17 +654,15 @@ TEST_F(BoardViewTest, TheCursorFrameSharesNoPixelWithMarksSignsOrOtherFramesAtAn
               show.signed_ ? cell : engine::CellIndex{0}, show.verdict,
               show.better ? engine::CellBit(cell) : 0,    game::PlayerColour(1),
               show.refuted ? engine::CellBit(cell) : 0,   game::PlayerColour(2)};
-          game::view_state::Coach = withShow ? coach : game::CoachMarks{};
-          game::view_state::FramedMark = withShow && show.computerFrame ? cell : 0;
+          game::ShowChange(0, withShow && show.computerFrame ? cell : engine::CellIndex{0},
+                           withShow ? coach : game::CoachMarks{});
+          if (withCursor) game::FrameCursor(cell);
           // The fill is the ground the rest is drawn on.
-          game::WinningLineShown = show.lit;
-          game::WinningLine = {cell, cell, cell};
-          game::view_state::CursorFrame = withCursor ? cell : 0;
           game::DrawCell(cell, show.lit ? game::WinHighlight : BoardBackground);
-          game::view_state::Coach = {};
-          game::view_state::FramedMark = game::view_state::CursorFrame = 0;
-          game::WinningLineShown = false;
-          return platform::SurfaceOf(*canvas).copy(area);
+          const QImage drawn = platform::SurfaceOf(*canvas).copy(area);
+          game::UnframeCursor();
+          game::ShowChange(0, 0, {});
+          return drawn;
         };
         const QImage ground = draw(false, false), showAlone = draw(true, false),
                      cursorAlone = draw(false, true), both = draw(true, true);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_cells.h"
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
@@ -128,12 +129,12 @@ TEST_F(CoachTest, TakeBackNewGameAndAnalysisWorkAsWithoutIt) {
   const std::string lesson = status;
   const Grade graded = ShownGrade();
   ExecuteCommand(Analyse);
-  EXPECT_EQ(GameState, AwaitingMove);
-  EXPECT_TRUE(view_state::AnnotationsShown);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
+  EXPECT_TRUE(AreAnnotationsShown());
   ExpectGrade(1, Verdict::Mistake);
   EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << "the analysis leaves the lesson";
   EXPECT_EQ(ShownGrade().reply, graded.reply);
-  EXPECT_EQ(view_state::Coach.lessonCells, CellBit(14));
+  EXPECT_EQ(LessonCells(), CellBit(14));
   EXPECT_EQ(status, lesson) << "and its text";
 
   ExecuteCommand(NewGame);
@@ -171,7 +172,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   const testing_support::ReferenceReview corner = testing_support::ReviewByReference(1);
   ASSERT_LT(corner.played, corner.best) << "a corner opening is weaker";
   Play({1});
-  ASSERT_EQ(GameState, AwaitingReply);
+  ASSERT_EQ(CurrentGameState(), AwaitingReply);
   const std::string lesson = "beter was " + engine::AnnotationText(corner.best) + " (omlijnd)";
   EXPECT_NE(status.find(lesson), std::string::npos) << status;
   ReplyDue();
@@ -254,8 +255,8 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
     const engine::CellMask outlined =
         CellBit(reply) |
         (onLine ? CellBit(line.first) | CellBit(line.middle) | CellBit(line.last) : 0);
-    EXPECT_EQ(view_state::Coach.refutationCells, outlined) << c.status;
-    EXPECT_EQ(view_state::Coach.refutationColour,
+    EXPECT_EQ(RefutationCells(), outlined) << c.status;
+    EXPECT_EQ(DrawnLook(reply).refutation,
               PlayerColour(engine::Opponent(engine::PlayerOfLevel(engine::MoveCount))));
     const std::string value =
         engine::AnnotationText(testing_support::ReviewByReference(reply).played);
@@ -277,11 +278,7 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
 TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
   bool kept = false, gone = false;
   for (std::uint32_t seed = 1; seed <= 40 && !(kept && gone); ++seed) {
-    engine::ResetBoard();
-    view_state::WinningLineShown = view_state::AnnotationsShown = false;
-    GameState = Resetting;
-    SetUpGame({{}, 2, opponent::WeakestLevel, opponent::RandomSource(seed), true});
-    StartGame();
+    StartWith({{}, 2, opponent::WeakestLevel, opponent::RandomSource(seed), true});
     Play({1});
     ASSERT_EQ(ShownGrade().reply, 14);
     EXPECT_EQ(status.find("wint:"), std::string::npos)
@@ -289,16 +286,16 @@ TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
     ReplyDue();
     const std::string where = "seed " + std::to_string(seed);
     EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << where;
-    EXPECT_EQ(view_state::Coach.lessonCells, CellBit(14)) << where;
+    EXPECT_EQ(LessonCells(), CellBit(14)) << where;
     if (engine::Board[14] == 2) {
       kept = true;
       EXPECT_EQ(ShownGrade().reply, 14) << where;
-      EXPECT_NE(view_state::Coach.refutationCells & CellBit(14), 0u) << where;
+      EXPECT_NE(RefutationCells() & CellBit(14), 0u) << where;
       EXPECT_NE(status.find("X wint:"), std::string::npos) << where << ": " << status;
     } else {
       gone = true;
       EXPECT_EQ(ShownGrade().reply, 0) << where;
-      EXPECT_EQ(view_state::Coach.refutationCells, 0u) << where;
+      EXPECT_EQ(RefutationCells(), 0u) << where;
       EXPECT_EQ(status.find("wint:"), std::string::npos) << where << ": " << status;
       EXPECT_NE(status.find("O: beter was"), std::string::npos) << where << ": " << status;
     }
@@ -336,7 +333,7 @@ TEST_F(CoachTest, TheEndCountsEachPersonsMarksByGrade) {
           engine::Judge({static_cast<engine::CellIndex>(cell), want.played, want.best}))];
       Play({cell});
     }
-    EXPECT_EQ(GameState, GameOver);
+    EXPECT_EQ(CurrentGameState(), GameOver);
     EXPECT_EQ(status, "O wint. " + Summary(count, 0));
   };
   playCounted({27, 25});  // X leaves 25 open, O completes 3-14-25
@@ -383,8 +380,8 @@ TEST_F(CoachTest, GradesEachMarkAsTheStraightforwardSearchValuesIt) {
     Start(computer, true, seed);
     std::mt19937 person(seed);
     int count[3][3] = {};
-    while (GameState != GameOver) {
-      if (GameState == AwaitingReply) {
+    while (CurrentGameState() != GameOver) {
+      if (CurrentGameState() == AwaitingReply) {
         ReplyDue();
         continue;
       }

@@ -23,7 +23,6 @@
 namespace {
 
 using game::Form1;
-using game::GameState;
 using namespace window_test;
 using platform::clBlack;
 using platform::clBlue;
@@ -68,7 +67,7 @@ TEST_F(StartedWindowTest, TheComputersMarkFollowsHalfASecondAfterThePersonsMark)
   Click(Form1->analyseBtn);
   Click(Form1->Image2);
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_FALSE(game::AreAnnotationsShown());
   EXPECT_EQ(opened.size(), 1u);
 
   ASSERT_TRUE(QTest::qWaitFor([] { return engine::MoveCount == 2; }, Patience));
@@ -88,7 +87,7 @@ TEST_F(StartedWindowTest, TakeBackAndANewGameDuringThePauseCancelTheReply) {
                                            [] { Click(Form1->newBtn); }};
   for (const auto& press : presses) {
     PlayCell(1);
-    ASSERT_EQ(GameState, game::AwaitingReply);
+    ASSERT_EQ(game::CurrentGameState(), game::AwaitingReply);
     press();
     EXPECT_EQ(engine::MoveCount, 0);
     ExpectStatus("O  aan zet", clRed);
@@ -101,7 +100,7 @@ TEST_F(StartedWindowTest, TakeBackAndANewGameDuringThePauseCancelTheReply) {
 TEST_F(StartedWindowTest, APositionThatEndsOnALineOpensFinishedWithTheLineShown) {
   Start(0, {1, 10, 2, 11, 3});
   ExpectStatus("O wint. ", clBlack);
-  EXPECT_EQ(GameState, game::GameOver);
+  EXPECT_EQ(game::CurrentGameState(), game::GameOver);
   for (int repaint : {0, 1}) {
     for (int cell : {1, 2, 3})
       EXPECT_GT(MarkPixels(cell, game::WinHighlight), 0)
@@ -144,7 +143,7 @@ TEST_F(StartedWindowTest, ClosingWhileTheReplyIsPendingEndsTheRun) {
       QCoreApplication::instance(),
       [&] {
         PlayCell(14);
-        pendingAtClose = GameState == game::AwaitingReply;
+        pendingAtClose = game::CurrentGameState() == game::AwaitingReply;
         Form1->Close();
       },
       Qt::QueuedConnection);
@@ -176,7 +175,7 @@ TEST_F(StartedWindowTest, AClickWithoutMovingAfterTheReplyPlacesTheMark) {
   Start(2);
   PlayCell(1);
   RestPointerOn(23, BoardWidget()->mapToGlobal(QPoint(0, 0)));
-  ASSERT_EQ(GameState, game::AwaitingReply) << "the pointer moved during the pause";
+  ASSERT_EQ(game::CurrentGameState(), game::AwaitingReply) << "the pointer moved during the pause";
   ASSERT_TRUE(QTest::qWaitFor([] { return engine::MoveCount == 2; }, Patience));
   EXPECT_EQ(Form1->PaintBox1->Cursor(), platform::crHandPoint);
   ClickWithoutMoving(23);
@@ -194,7 +193,7 @@ TEST_F(StartedWindowTest, AClickWithoutMovingOnTheWindowThatAppearedAfterTheStar
   Start(1);
   ASSERT_EQ(BoardWidget()->mapToGlobal(QPoint(0, 0)), BoardOnScreen) << "a window manager?";
   ASSERT_EQ(engine::Board[14], 1);
-  ASSERT_TRUE(QTest::qWaitFor([] { return game::HoverCell == 5; }, Patience));
+  ASSERT_TRUE(QTest::qWaitFor([] { return game::CurrentHoverCell() == 5; }, Patience));
   ClickWithoutMoving(5);
   EXPECT_EQ(engine::Board[5], 2);
 }
@@ -214,7 +213,8 @@ TEST_F(StartedWindowTest, TheComputersWinningStartUpMoveShowsItsLineThroughEvery
     ExpectStatus("X (computer) wint. ", clBlack);
     for (int repaint : {0, 1}) {
       for (engine::CellIndex cell :
-           {game::WinningLine.first, game::WinningLine.middle, game::WinningLine.last})
+           {game::CurrentWinningLine().first, game::CurrentWinningLine().middle,
+            game::CurrentWinningLine().last})
         EXPECT_GT(MarkPixels(cell, game::WinHighlight), 0)
             << c.what << ", cell " << +cell << ", paint " << repaint;
       Form1->PaintBox1->Invalidate();

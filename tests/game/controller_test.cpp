@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/move_value.h"
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
@@ -48,26 +51,39 @@ struct Trace {
 
 class ControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Attach();
-    GameState = AwaitingMove;
-  }
+  void SetUp() override { Attach(); }
   void TearDown() override { ResetModules(); }
 
-  // The modules as the program starts with them, wired to this fixture's canvas and recorders.
-  void Attach() {
+  // The modules as the program starts with them, wired to this fixture's canvas and recorders,
+  // and the game set up started as the window starts it.
+  void Attach(GameSetup setup = {}) {
     ResetModules();
     AttachBoardCanvas(&canvas);
-    AttachControllerSinks({[this](const std::string& text, TColor colour) {
-                             statuses.push_back({text, colour});
-                           },
-                           [this](TCursor cursor) { cursors.push_back(cursor); },
-                           [this] { ++replyTimerStarts; },
-                           [this] {
-                             ++pointerReads;
-                             return pointerCell;
-                           },
-                           [this](const std::string& news) { told.push_back(news); }});
+    SetUpGame(std::move(setup));
+    StartController(Sinks());
+  }
+  ControllerSinks Sinks() {
+    return {[this](const std::string& text, TColor colour) {
+              statuses.push_back({text, colour});
+              if (onStatus) std::exchange(onStatus, nullptr)();
+            },
+            [this](TCursor cursor) {
+              cursors.push_back(cursor);
+              if (onCursor) std::exchange(onCursor, nullptr)();
+            },
+            [this] { ++replyTimerStarts; },
+            [this] {
+              ++pointerReads;
+              return pointerCell;
+            },
+            [this](const std::string& news) { told.push_back(news); }};
+  }
+  // The computer's mark on the board stands framed, 0 for none.
+  static engine::CellIndex FramedCell() {
+    for (int cell = 1; cell <= engine::CellTotal; ++cell)
+      if (DrawnLook(static_cast<engine::CellIndex>(cell)).framed)
+        return static_cast<engine::CellIndex>(cell);
+    return 0;
   }
 
   // A user's move: the mouse enters the cell, then presses.
@@ -79,12 +95,12 @@ class ControllerTest : public ::testing::Test {
   }
   Status LastStatus() const { return statuses.empty() ? Status{} : statuses.back(); }
   Trace Now() const {
-    return {GameState,
+    return {CurrentGameState(),
             engine::MoveCount,
             {std::begin(engine::Board) + 1, std::begin(engine::Board) + 1 + engine::CellTotal},
-            HoverCell,
-            view_state::WinningLineShown,
-            view_state::AnnotationsShown,
+            CurrentHoverCell(),
+            IsWinningLineShown(),
+            AreAnnotationsShown(),
             statuses.size(),
             cursors.size()};
   }
@@ -97,42 +113,96 @@ class ControllerTest : public ::testing::Test {
   // Where the pointer rests, as the window would read it for the controller.
   std::optional<engine::CellIndex> pointerCell;
   int pointerReads = 0;
+  // Run once from inside the sinks, where the controller next writes the status line or the
+  // board's cursor, in the middle of an operation.
+  std::function<void()> onStatus, onCursor;
 };
 
-// Player 1 on 1, 2; player 2 on 10, 11; the mouse over the free cell 5, the keyboard's cursor on
-// the free cell 6; analysis texts shown.
-// Every command changes something here, so an unchanged trace means the command was ignored.
+// Each state as a game reaches it, with something for every command to change: the marks of
+// player 1 on 1, 2 and player 2 on 10, 11 (a person's last mark to take back against the
+// computer), analysis texts shown and the keyboard's mark aimed at the free cell 6; the mouse over
+// the free cell 5 where the mouse counts at all. An unchanged trace means the command was ignored.
+// Resetting is met where the start tells the board's cursor and the analysis where it writes its
+// waiting text, so the command runs inside them.
 TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
-  const struct {
-    TGameState state;
-    bool placeMark, analyse, newGame, takeBack;  // the cursor's mark as the mouse's
-  } table[] = {
-      {Resetting, false, false, false, false},   {Analysing, false, false, false, false},
-      {AwaitingMove, true, true, true, true},    {GameOver, false, false, true, true},
-      {AwaitingReply, false, false, true, true},
+  struct Command {
+    const char* name;
+    std::function<void()> issue;
   };
-  for (const auto& row : table) {
-    const struct {
-      GameCommand command;
-      bool accepted;
-    } commands[] = {{PlaceMark, row.placeMark}, {GameCommand{1}, false},
-                    {Analyse, row.analyse},     {NewGame, row.newGame},
-                    {TakeBack, row.takeBack},   {PlaceMarkAtCursor, row.placeMark},
-                    {GameCommand{6}, false},    {GameCommand{255}, false}};
-    for (const auto& c : commands) {
-      engine::ResetBoard();
-      GameState = AwaitingMove;
-      Play({1, 10, 2, 11});
-      TrackHover(5);
-      cursor_state::CursorCell = 6;
-      view_state::AnnotationsShown = true;
-      GameState = row.state;
-      const Trace before = Now();
-      ExecuteCommand(c.command);
-      EXPECT_EQ(Now() != before, c.accepted)
-          << "state " << int(row.state) << ", command " << int(c.command);
-    }
-  }
+  const Command place{"PlaceMark", [] { ExecuteCommand(PlaceMark); }};
+  const Command atCursor{"PlaceMarkAtCursor", [] { PlaceMarkAt(6); }};
+  const Command analyse{"Analyse", [] { ExecuteCommand(Analyse); }};
+  const Command newGame{"NewGame", [] { ExecuteCommand(NewGame); }};
+  const Command takeBack{"TakeBack", [] { ExecuteCommand(TakeBack); }};
+  const Command unknown{"no command", [] {
+                          for (int code : {1, 6, 255})
+                            ExecuteCommand(GameCommand(code));
+                        }};
+  // How a state is reached; the one with a command inside runs it there, the others return with
+  // the state reached.
+  const auto twoPlaying = [this](const std::function<void()>& inside) {
+    GameSetup twoPeople;
+    twoPeople.startMoves = {1, 10, 2, 11};
+    Attach(std::move(twoPeople));
+    TrackHover(5);
+    AnnotateCell(3, engine::WinNow);
+    if (inside) inside();
+  };
+  const auto starting = [this](const std::function<void()>& inside) {
+    onCursor = [&] {
+      ASSERT_EQ(CurrentGameState(), Resetting);
+      inside();
+    };
+    Attach();
+  };
+  const auto analysing = [this, twoPlaying](const std::function<void()>& inside) {
+    twoPlaying(nullptr);
+    onStatus = [&] {
+      ASSERT_EQ(CurrentGameState(), Analysing);
+      inside();
+    };
+    ExecuteCommand(Analyse);
+  };
+  const auto won = [this](const std::function<void()>& inside) {
+    Attach();
+    Play({1, 10, 2, 11, 4, 12});
+    AnnotateCell(3, engine::WinNow);
+    ASSERT_EQ(CurrentGameState(), GameOver);
+    if (inside) inside();
+  };
+  const auto computerThinking = [this](const std::function<void()>& inside) {
+    Attach({{1, 10, 2, 11}, 2, opponent::StrongestLevel, opponent::RandomSource(1)});
+    Play({4});
+    AnnotateCell(3, engine::WinNow);
+    ASSERT_EQ(CurrentGameState(), AwaitingReply);
+    if (inside) inside();
+  };
+  const struct {
+    const char* state;
+    std::function<void(const std::function<void()>&)> reach;
+    std::vector<Command> accepted, ignored;
+  } table[] = {
+      // Nothing to take back or to place with the mouse yet while the board is being set up.
+      {"Resetting", starting, {}, {atCursor, analyse, newGame, unknown}},
+      {"Analysing", analysing, {}, {place, atCursor, analyse, newGame, takeBack, unknown}},
+      {"AwaitingMove", twoPlaying, {place, atCursor, analyse, newGame, takeBack}, {unknown}},
+      // After a mark the mouse counts as over no cell until it moves, which it cannot then.
+      {"GameOver", won, {newGame, takeBack}, {atCursor, analyse, unknown}},
+      {"AwaitingReply", computerThinking, {newGame, takeBack}, {atCursor, analyse, unknown}},
+  };
+  for (const auto& row : table)
+    for (bool accepted : {true, false})
+      for (const Command& command : accepted ? row.accepted : row.ignored) {
+        Trace before{}, after{};
+        row.reach([&] {
+          before = Now();
+          command.issue();
+          after = Now();
+        });
+        EXPECT_EQ(after != before, accepted) << row.state << ", " << command.name;
+        EXPECT_TRUE(onStatus == nullptr && onCursor == nullptr) << row.state << ": never reached";
+        onStatus = onCursor = nullptr;
+      }
 }
 
 TEST_F(ControllerTest, StatusLineNamesThePlayerToMoveInTheirColourAndTheWinnerInBlack) {
@@ -144,15 +214,15 @@ TEST_F(ControllerTest, StatusLineNamesThePlayerToMoveInTheirColourAndTheWinnerIn
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
   Play({3});
   EXPECT_EQ(LastStatus(), (Status{"O wint. ", clBlack}));
-  EXPECT_EQ(GameState, GameOver);
-  EXPECT_TRUE(view_state::WinningLineShown);
-  EXPECT_EQ(view_state::WinningLine.first, 1);
-  EXPECT_EQ(view_state::WinningLine.last, 3);
+  EXPECT_EQ(CurrentGameState(), GameOver);
+  EXPECT_TRUE(IsWinningLineShown());
+  EXPECT_EQ(CurrentWinningLine().first, 1);
+  EXPECT_EQ(CurrentWinningLine().last, 3);
 
   ExecuteCommand(TakeBack);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed})) << "the winner is to move again";
-  EXPECT_EQ(GameState, AwaitingMove);
-  EXPECT_FALSE(view_state::WinningLineShown);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
+  EXPECT_FALSE(IsWinningLineShown());
   EXPECT_EQ(engine::Board[3], engine::Empty);
 
   Play({4, 12});
@@ -160,7 +230,7 @@ TEST_F(ControllerTest, StatusLineNamesThePlayerToMoveInTheirColourAndTheWinnerIn
   ExecuteCommand(NewGame);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
 }
 
 // No game reaches the full cube; the 26th mark always completes a line of player 2.
@@ -172,13 +242,13 @@ TEST_F(ControllerTest, TheTwentySixthMarkWinsForPlayerTwo) {
     if (two != twos.end()) Play({*two++});
   }
   ASSERT_EQ(engine::MoveCount, 25);
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   Play({11});
   EXPECT_EQ(LastStatus(), (Status{"X wint. ", clBlack}));
-  EXPECT_EQ(GameState, GameOver);
-  EXPECT_EQ(view_state::WinningLine.first, 1);
-  EXPECT_EQ(view_state::WinningLine.middle, 11);
-  EXPECT_EQ(view_state::WinningLine.last, 21);
+  EXPECT_EQ(CurrentGameState(), GameOver);
+  EXPECT_EQ(CurrentWinningLine().first, 1);
+  EXPECT_EQ(CurrentWinningLine().middle, 11);
+  EXPECT_EQ(CurrentWinningLine().last, 21);
 }
 
 TEST_F(ControllerTest, AnalysisShowsItsWaitingTextThenTheSameTurnAgain) {
@@ -187,45 +257,47 @@ TEST_F(ControllerTest, AnalysisShowsItsWaitingTextThenTheSameTurnAgain) {
   ExecuteCommand(Analyse);
   EXPECT_EQ(statuses, (std::vector<Status>{{"analyse, even geduld a.u.b...", clBlack},
                                            {"X  aan zet", clBlue}}));
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(engine::MoveCount, 5);
-  EXPECT_TRUE(view_state::AnnotationsShown);
+  EXPECT_TRUE(AreAnnotationsShown());
 
   // The texts go with the next move or take-back, and a take-back on the empty board only
   // clears them.
   ExecuteCommand(TakeBack);
-  EXPECT_FALSE(view_state::AnnotationsShown);
+  EXPECT_FALSE(AreAnnotationsShown());
   ExecuteCommand(NewGame);
   ExecuteCommand(Analyse);
-  ASSERT_TRUE(view_state::AnnotationsShown);
+  ASSERT_TRUE(AreAnnotationsShown());
   statuses.clear();
   ExecuteCommand(TakeBack);
-  EXPECT_FALSE(view_state::AnnotationsShown);
+  EXPECT_FALSE(AreAnnotationsShown());
   EXPECT_TRUE(statuses.empty());
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
 }
 
 TEST_F(ControllerTest, PlaceMarkTakesOnlyAnEmptyCellUnderTheMouse) {
-  Play({14});
-  cursors.clear();
   const struct {
     const char* what;
-    engine::CellIndex hover;
-  } refused[] = {{"no cell", 0}, {"right after a move", NoHoverAfterMove}, {"occupied", 14}};
+    std::optional<engine::CellIndex> mouse;  // none: not moved since the mark
+  } refused[] = {{"no cell", 0}, {"right after a move", std::nullopt}, {"occupied", 14}};
   for (const auto& r : refused) {
-    HoverCell = r.hover;
-    view_state::AnnotationsShown = true;
+    Attach();
+    Play({14});
+    if (r.mouse) TrackHover(*r.mouse);
+    AnnotateCell(3, engine::WinNow);
     const Trace before = Now();
     ExecuteCommand(PlaceMark);
     EXPECT_EQ(Now(), before) << r.what << ": not even the analysis texts go";
   }
-  view_state::AnnotationsShown = false;
 
-  HoverCell = 5;
+  Attach();
+  Play({14});
+  TrackHover(5);
+  cursors.clear();
   ExecuteCommand(PlaceMark);
   EXPECT_EQ(engine::Board[5], 2);
   EXPECT_EQ(engine::PlyStack[2].cell, 5);
-  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
   EXPECT_EQ(cursors, std::vector<TCursor>{crArrow});
   ExecuteCommand(PlaceMark);
   EXPECT_EQ(engine::MoveCount, 2) << "a second press without a mouse move places nothing";
@@ -240,31 +312,40 @@ TEST_F(ControllerTest, HoverSetsTheCursorOnlyWhenTheMouseEntersAnotherCell) {
   TrackHover(0);
   TrackHover(0);
   EXPECT_EQ(cursors, (std::vector<TCursor>{crHandPoint, crArrow, crArrow}));
-  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(CurrentHoverCell(), 0);
 
   // After a move even the cell just played counts as entered.
   Play({5});
   cursors.clear();
   TrackHover(5);
   EXPECT_EQ(cursors, std::vector<TCursor>{crArrow});
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
 
   // A take-back leaves the cursor as it was; the vacated cell takes a mark again.
   ExecuteCommand(TakeBack);
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
   EXPECT_EQ(cursors.size(), 1u);
   ExecuteCommand(PlaceMark);
   EXPECT_EQ(engine::Board[5], 2);
 
-  // Outside AwaitingMove the mouse changes nothing.
-  for (TGameState state : {Resetting, Analysing, GameOver}) {
-    GameState = state;
-    HoverCell = NoHoverAfterMove;
+  // Outside AwaitingMove the mouse changes nothing: during the analysis, which starts right after
+  // a mark here, and at the end.
+  Play({1});
+  onStatus = [this] {
+    ASSERT_EQ(CurrentGameState(), Analysing);
     cursors.clear();
     TrackHover(7);
     EXPECT_TRUE(cursors.empty());
-    EXPECT_EQ(HoverCell, NoHoverAfterMove);
-  }
+    EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
+  };
+  ExecuteCommand(Analyse);
+  EXPECT_FALSE(onStatus) << "the analysis was not reached";
+  Play({10, 2, 11, 3});
+  ASSERT_EQ(CurrentGameState(), GameOver);
+  cursors.clear();
+  TrackHover(7);
+  EXPECT_TRUE(cursors.empty());
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
 }
 
 TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
@@ -273,7 +354,7 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
   for (GameCommand command : {Analyse, TakeBack, NewGame}) {
     cursors.clear();
     ExecuteCommand(command);
-    EXPECT_EQ(HoverCell, 5) << int(command);
+    EXPECT_EQ(CurrentHoverCell(), 5) << int(command);
     EXPECT_TRUE(cursors.empty()) << int(command);
   }
 }
@@ -283,17 +364,15 @@ TEST_F(ControllerTest, CommandsOtherThanPlaceMarkLeaveHoverAndCursorAlone) {
 class ComputerTest : public ControllerTest {
  protected:
   void Start(engine::Player computer, std::vector<engine::CellIndex> moves = {}) {
-    Attach();
-    SetUpGame({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
-    StartGame();
+    Attach({std::move(moves), computer, opponent::StrongestLevel, opponent::RandomSource(1)});
   }
   // The game is over with the line from first to last highlighted and the winner named.
   void ExpectWon(const char* text, int first, int last) {
     EXPECT_EQ(LastStatus(), (Status{text, clBlack}));
-    EXPECT_EQ(GameState, GameOver);
-    EXPECT_TRUE(view_state::WinningLineShown);
-    EXPECT_EQ(view_state::WinningLine.first, first);
-    EXPECT_EQ(view_state::WinningLine.last, last);
+    EXPECT_EQ(CurrentGameState(), GameOver);
+    EXPECT_TRUE(IsWinningLineShown());
+    EXPECT_EQ(CurrentWinningLine().first, first);
+    EXPECT_EQ(CurrentWinningLine().last, last);
   }
 };
 
@@ -303,7 +382,7 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   EXPECT_EQ(replyTimerStarts, 0);
   Play({1});
   EXPECT_EQ(LastStatus(), (Status{"X (computer) denkt na", clBlue}));
-  EXPECT_EQ(GameState, AwaitingReply);
+  EXPECT_EQ(CurrentGameState(), AwaitingReply);
   EXPECT_EQ(replyTimerStarts, 1);
   EXPECT_EQ(engine::MoveCount, 1);
 
@@ -311,8 +390,8 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(engine::Board[14], 2) << "the only move that does not lose by move 6";
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
-  EXPECT_EQ(GameState, AwaitingMove);
-  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
   EXPECT_EQ(cursors.back(), crArrow);
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 2) << "no reply is pending";
@@ -338,8 +417,8 @@ TEST_F(ComputerTest, TellsEachMarkAndTheEndOfTheGame) {
 TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelIt) {
   Start(2);
   Play({14});
-  ASSERT_EQ(GameState, AwaitingReply);
-  HoverCell = 5;
+  ASSERT_EQ(CurrentGameState(), AwaitingReply);
+  TrackHover(5);
   for (GameCommand command : {PlaceMark, Analyse}) {
     const Trace before = Now();
     ExecuteCommand(command);
@@ -348,7 +427,7 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelI
   }
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
@@ -363,7 +442,7 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelI
   Play({1});
   const int starts = replyTimerStarts;
   ExecuteCommand(NewGame);
-  EXPECT_EQ(GameState, AwaitingReply) << "the new game's opening is pending";
+  EXPECT_EQ(CurrentGameState(), AwaitingReply) << "the new game's opening is pending";
   EXPECT_EQ(replyTimerStarts, starts + 1) << "its own pace, from the new game";
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 1);
@@ -372,7 +451,7 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelI
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 2);
   ExecuteCommand(Analyse);
-  EXPECT_TRUE(view_state::AnnotationsShown) << "analysis works on the person's turn";
+  EXPECT_TRUE(AreAnnotationsShown()) << "analysis works on the person's turn";
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
 }
 
@@ -387,9 +466,9 @@ TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWith
   EXPECT_EQ(engine::MoveCount, 4);
   EXPECT_EQ(engine::Board[5], engine::Empty);
   EXPECT_EQ(engine::Board[15], engine::Empty);
-  EXPECT_FALSE(view_state::WinningLineShown);
+  EXPECT_FALSE(IsWinningLineShown());
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
 }
 
 TEST_F(ComputerTest, TakeBackReturnsToThePersonsPreviousTurn) {
@@ -407,11 +486,11 @@ TEST_F(ComputerTest, TakeBackReturnsToThePersonsPreviousTurn) {
   };
   for (const auto& c : cases) {
     Start(c.computer, c.moves);
-    view_state::AnnotationsShown = true;
+    AnnotateCell(27, engine::WinNow);
     ExecuteCommand(TakeBack);
     EXPECT_EQ(engine::MoveCount, c.left) << c.what;
-    EXPECT_FALSE(view_state::AnnotationsShown) << c.what;
-    EXPECT_EQ(GameState, AwaitingMove) << c.what;
+    EXPECT_FALSE(AreAnnotationsShown()) << c.what;
+    EXPECT_EQ(CurrentGameState(), AwaitingMove) << c.what;
     EXPECT_NE(engine::PlayerToMove(), c.computer) << c.what;
     for (int k = 0; k < engine::CellTotal; ++k) {
       const auto played = std::find(c.moves.begin(), c.moves.begin() + c.left, k + 1);
@@ -427,7 +506,7 @@ TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
   ExecuteCommand(NewGame);
   EXPECT_EQ(engine::MoveCount, 0);
   EXPECT_EQ(LastStatus(), (Status{"O (computer) denkt na", clRed}));
-  EXPECT_EQ(GameState, AwaitingReply);
+  EXPECT_EQ(CurrentGameState(), AwaitingReply);
   EXPECT_EQ(replyTimerStarts, 1);
   ReplyDue();
   EXPECT_EQ(engine::Board[14], 1);
@@ -436,7 +515,7 @@ TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
   Start(2, {14});
   replyTimerStarts = 0;
   ExecuteCommand(NewGame);
-  EXPECT_EQ(GameState, AwaitingMove) << "the person opens";
+  EXPECT_EQ(CurrentGameState(), AwaitingMove) << "the person opens";
   EXPECT_EQ(replyTimerStarts, 0);
 }
 
@@ -448,7 +527,7 @@ TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
   EXPECT_EQ(engine::Board[1], 2);
   EXPECT_EQ(engine::PlyStack[3].cell, 3);
   EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   for (int i = 0; i < 3; ++i)
     ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 0);
@@ -468,7 +547,7 @@ TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
   Start(2, {14, 1, 3});
   EXPECT_EQ(engine::MoveCount, 4);
   EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(replyTimerStarts, 0);
 
   Start(1);
@@ -487,7 +566,7 @@ TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
             4, 2,  7,  12, 5,  18, 8, 9,  22, 14, 15, 24});
   EXPECT_EQ(engine::MoveCount, 26);
   EXPECT_EQ(LastStatus().text, "X (computer) wint. ");
-  EXPECT_TRUE(view_state::WinningLineShown);
+  EXPECT_TRUE(IsWinningLineShown());
   EXPECT_TRUE(StartLineStands());
 }
 
@@ -513,7 +592,7 @@ TEST_F(ComputerTest, ThePointerRestingAfterTheComputersMarkCountsAsAMove) {
     ReplyDue();
     ASSERT_EQ(engine::Board[14], 2) << c.what;
     EXPECT_EQ(pointerReads, 1) << c.what;
-    EXPECT_EQ(HoverCell, c.hover) << c.what;
+    EXPECT_EQ(CurrentHoverCell(), c.hover) << c.what;
     EXPECT_EQ(cursors.back(), c.cursor) << c.what;
     ExecuteCommand(PlaceMark);  // the click without moving
     EXPECT_EQ(engine::MoveCount, c.cursor == crHandPoint ? 3 : 2) << c.what;
@@ -525,16 +604,16 @@ TEST_F(ComputerTest, TheRestingPointerCountsAfterEachWayTheComputerMoves) {
   pointerCell = 5;
   Start(1);  // its start-up move
   EXPECT_EQ(engine::Board[14], 1);
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
 
   Play({1});
   ReplyDue();  // its reply
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
 
   ExecuteCommand(NewGame);
   ReplyDue();  // its opening after a new game
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
   EXPECT_EQ(cursors.back(), crHandPoint);
   EXPECT_EQ(pointerReads, 3);
 }
@@ -543,60 +622,59 @@ TEST_F(ComputerTest, ThePointerIsNotReadWhenNoMoveIsAwaitedOrTwoPeoplePlay) {
   pointerCell = 5;
   Start(0);
   Play({1, 14});
-  EXPECT_EQ(HoverCell, NoHoverAfterMove) << "two people: the next mouse move counts";
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove) << "two people: the next mouse move counts";
 
   Start(2, {1, 14, 2, 13});
   Play({5});
   ReplyDue();
-  ASSERT_EQ(GameState, GameOver);
+  ASSERT_EQ(CurrentGameState(), GameOver);
   EXPECT_EQ(pointerReads, 0);
-  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
 }
 
 // The window appeared under the pointer after the computer's start-up move: no mouse move comes.
 TEST_F(ComputerTest, APointerArrivingWithoutAMoveCountsOnlyRightAfterTheComputersMark) {
   Start(1);
-  ASSERT_EQ(HoverCell, NoHoverAfterMove) << "the window was not shown yet";
+  ASSERT_EQ(CurrentHoverCell(), NoHoverAfterMove) << "the window was not shown yet";
   PointerArrived(5);
-  EXPECT_EQ(HoverCell, 5);
+  EXPECT_EQ(CurrentHoverCell(), 5);
   EXPECT_EQ(cursors.back(), crHandPoint);
   PointerArrived(7);
-  EXPECT_EQ(HoverCell, 5) << "only the first arrival after the mark";
+  EXPECT_EQ(CurrentHoverCell(), 5) << "only the first arrival after the mark";
 
   Play({5});
   PointerArrived(7);
-  EXPECT_EQ(HoverCell, NoHoverAfterMove) << "after the person's own mark";
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove) << "after the person's own mark";
 
   Start(0, {14});
-  HoverCell = 0;
   PointerArrived(5);
-  EXPECT_EQ(HoverCell, 0) << "two people: a press before moving places nothing";
+  EXPECT_EQ(CurrentHoverCell(), 0) << "two people: a press before moving places nothing";
   Play({5});
   PointerArrived(7);
-  EXPECT_EQ(HoverCell, NoHoverAfterMove);
+  EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
 }
 
 TEST_F(ComputerTest, ItsLastMarkStaysFramedUntilThePersonsNextMark) {
   Start(1);
-  EXPECT_EQ(view_state::FramedMark, 14) << "its start-up move";
+  EXPECT_EQ(FramedCell(), 14) << "its start-up move";
   Play({1});
-  EXPECT_EQ(view_state::FramedMark, 0);
+  EXPECT_EQ(FramedCell(), 0);
   ReplyDue();
   const engine::CellIndex reply = engine::PlyStack[3].cell;
-  EXPECT_EQ(view_state::FramedMark, reply);
+  EXPECT_EQ(FramedCell(), reply);
   ExecuteCommand(Analyse);
-  EXPECT_EQ(view_state::FramedMark, reply) << "the values go on the free cells";
+  EXPECT_EQ(FramedCell(), reply) << "the values go on the free cells";
   ExecuteCommand(TakeBack);
-  EXPECT_EQ(view_state::FramedMark, 0);
+  EXPECT_EQ(FramedCell(), 0);
 
   Play({1});
   ReplyDue();
   ExecuteCommand(NewGame);
-  EXPECT_EQ(view_state::FramedMark, 0);
+  EXPECT_EQ(FramedCell(), 0);
 
   Start(0);
   Play({14, 1});
-  EXPECT_EQ(view_state::FramedMark, 0) << "two people";
+  EXPECT_EQ(FramedCell(), 0) << "two people";
 }
 
 TEST_F(ComputerTest, TheStatusLineSaysWhoIsTheComputerAndWhoWon) {

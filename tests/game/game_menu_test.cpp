@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_cells.h"
 #include "engine/board.h"
 #include "fresh_modules.h"
 #include "game/board_view.h"
@@ -75,7 +76,7 @@ TEST_F(GameMenuTest, AModeStartsANewGameInItAtOnceAsTheOptionsWould) {
   EXPECT_EQ(status, "O  aan zet");
   Choose(PersonPlaysXItem);  // as --computer o: the computer opens after its pause
   EXPECT_EQ(CurrentSetup().computer, 1);
-  EXPECT_EQ(GameState, AwaitingReply);
+  EXPECT_EQ(CurrentGameState(), AwaitingReply);
   EXPECT_EQ(replyTimerStarts, 1);
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 1);
@@ -85,13 +86,13 @@ TEST_F(GameMenuTest, AModeStartsANewGameInItAtOnceAsTheOptionsWould) {
   Choose(CoachItem);  // as --coach
   EXPECT_TRUE(CurrentSetup().coach);
   EXPECT_EQ(CurrentSetup().computer, 1);
-  EXPECT_EQ(GameState, AwaitingReply) << "a new game, the computer opening again";
+  EXPECT_EQ(CurrentGameState(), AwaitingReply) << "a new game, the computer opening again";
   ReplyDue();
   Choose(PuzzlesItem);  // as --puzzle: the series' first puzzle
   ASSERT_TRUE(CurrentSetup().puzzles.has_value());
   EXPECT_EQ(CurrentSetup().level, opponent::StrongestLevel);
   EXPECT_GT(engine::MoveCount, 0);
-  EXPECT_NE(status.find(PuzzleWinText), std::string::npos) << status;
+  EXPECT_NE(status.find(": win in "), std::string::npos) << status;
   const int given = CurrentSetup().puzzles->given;
   Choose(NextPuzzleItem);
   EXPECT_EQ(CurrentSetup().puzzles->given, given + 1);
@@ -101,7 +102,7 @@ TEST_F(GameMenuTest, AModeStartsANewGameInItAtOnceAsTheOptionsWould) {
   EXPECT_TRUE(CurrentSetup().coach);
   Choose(TwoPeopleItem);
   EXPECT_EQ(CurrentSetup().computer, 0);
-  EXPECT_EQ(status.rfind(std::string("O  aan zet") + CoachOnText, 0), 0u) << status;
+  EXPECT_EQ(status.rfind("O  aan zet   coach aan", 0), 0u) << status;
 }
 
 TEST_F(GameMenuTest, HelpAboutAndCloseAreTheWindows) {

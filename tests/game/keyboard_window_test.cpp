@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "game/board_reading.h"
+#include "game/board_view.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
 #include "game/help_text.h"
@@ -47,11 +49,11 @@ TEST_F(KeyboardWindowTest, TheBoardHasTheFocusAndItsKeysPlayAsTheMouseDoes) {
   EXPECT_EQ(Form1->ActiveControl(), Form1->PaintBox1);
   const std::vector<platform::TColor> plain = BoardPixels();
   Key(Qt::Key_Right);  // shows the cursor on the centre
-  EXPECT_TRUE(game::cursor_state::CursorShown);
+  EXPECT_TRUE(game::CursorShown());
   EXPECT_NE(BoardPixels(), plain);
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Up})
     Key(key);
-  EXPECT_EQ(game::cursor_state::CursorCell, 3);
+  EXPECT_EQ(game::CursorCell(), 3);
   Key(Qt::Key_Return);
   EXPECT_EQ(engine::Board[3], 1);
   Key(Qt::Key_Home);
@@ -62,15 +64,88 @@ TEST_F(KeyboardWindowTest, TheBoardHasTheFocusAndItsKeysPlayAsTheMouseDoes) {
   EXPECT_EQ(StatusText(), "O  aan zet");
   // The mouse takes over: the cursor hides in place, and the board is drawn as by the mouse.
   PlayCell(5);
-  EXPECT_FALSE(game::cursor_state::CursorShown);
-  EXPECT_EQ(game::cursor_state::CursorCell, 14);
+  EXPECT_FALSE(game::CursorShown());
+  EXPECT_EQ(game::CursorCell(), 14);
   Key(Qt::Key_Backspace);
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(CountOnBoard({0, 0, 721, 713}, platform::clBlack), 0) << "no cursor left";
   Key(Qt::Key_Left);
   MoveOnBoard(CellCentre(5).x(), CellCentre(5).y());  // as when a menu closes over the board
-  EXPECT_TRUE(game::cursor_state::CursorShown) << "the pointer has not moved";
+  EXPECT_TRUE(game::CursorShown()) << "the pointer has not moved";
   EXPECT_GT(CountOnBoard(game::CellRect(14), platform::clBlack), 0);
+}
+
+// A repaint paints the winning line's cells plain while the line still counts as shown, as the
+// window system asks for the whole window or the program for the whole board: the cursor that
+// then passes over one of them puts back the plain ground it finds, and a screen reader hears of
+// no highlight there any more.
+TEST_F(KeyboardWindowTest, TheCursorLeavesNoHighlightOfAWinningLineThatARepaintTookAway) {
+  const struct {
+    const char* what;
+    std::function<void()> repaint;
+  } repaints[] = {
+      {"an expose of the window",
+       [] {
+         const platform::TPaintBox& box = *Form1->PaintBox1;
+         ExposeBoard(QRect(QPoint(-box.Left(), -box.Top()), WidgetOf(*Form1)->size()));
+       }},
+      {"the board invalidated",
+       [] {
+         Form1->PaintBox1->Invalidate();
+         platform::Application->ProcessMessages();
+       }},
+  };
+  const engine::CellIndex crossed = 2;
+  for (const auto& r : repaints) {
+    Key(Qt::Key_N, Qt::ControlModifier);
+    PlayCells({1, 10, 2, 11, 3});  // O's line 1-2-3
+    ASSERT_EQ(game::CurrentGameState(), game::GameOver) << r.what;
+    ASSERT_GT(CountOnBoard(game::CellRect(crossed), game::WinHighlight), 0) << r.what;
+    r.repaint();
+    ASSERT_TRUE(game::IsWinningLineShown()) << r.what;
+    for (const engine::CellIndex cell : {1, 2, 3})
+      ASSERT_EQ(CountOnBoard(game::CellRect(cell), game::WinHighlight), 0)
+          << r.what << ": cell " << int(cell) << " painted plain";
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up})
+      Key(key);  // shown, then from the centre onto the line's middle
+    ASSERT_EQ(game::CursorCell(), crossed) << r.what;
+    ASSERT_GT(CountOnBoard(game::CellRect(crossed), platform::clBlack), 0) << r.what;
+    Key(Qt::Key_Down);
+    ASSERT_EQ(game::CursorCell(), 5) << r.what;
+    EXPECT_EQ(CountOnBoard(game::CellRect(crossed), platform::clBlack), 0) << r.what;
+    EXPECT_EQ(CountOnBoard(game::CellRect(crossed), game::WinHighlight), 0) << r.what;
+    for (const engine::CellIndex cell : {1, 2, 3})
+      EXPECT_EQ(game::CellReadingDescription(cell).find(game::WinningLineText), std::string::npos)
+          << r.what << ", cell " << int(cell) << ": " << game::CellReadingDescription(cell);
+  }
+}
+
+// An expose of part of the board repaints only there: a cell out of it keeps its highlight, to
+// the eye, the cursor and a screen reader alike, and a cell the expose cut through is then drawn
+// whole, plain, so that no cell shows two looks.
+TEST_F(KeyboardWindowTest, APartialExposeLeavesEachCellOneLookThatTheCursorAndTheReaderKeep) {
+  PlayCells({1, 10, 2, 11, 3});  // O's line 1-2-3
+  ASSERT_EQ(game::CurrentGameState(), game::GameOver);
+  const int lit = CountOnBoard(game::CellRect(3), game::WinHighlight);
+  ASSERT_GT(lit, 0);
+  const platform::TRect two = game::CellRect(2);
+  // All of cell 1, the left half of cell 2, none of cell 3.
+  ExposeBoard(QRect(QPoint(0, 0), QPoint((two.Left + two.Right) / 2, 600)));
+  platform::Application->ProcessMessages();
+  EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0) << "repainted plain";
+  EXPECT_EQ(CountOnBoard(two, game::WinHighlight), 0) << "cut through, then drawn whole";
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), lit) << "not repainted";
+  for (const engine::CellIndex cell : {1, 2, 3})
+    EXPECT_EQ(game::CellReadingDescription(cell).find(game::WinningLineText) != std::string::npos,
+              cell == 3)
+        << "cell " << int(cell) << ": " << game::CellReadingDescription(cell);
+  for (const Qt::Key key :
+       {Qt::Key_Right, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Right})
+    Key(key);  // shown, then from the centre onto cell 3
+  ASSERT_EQ(game::CursorCell(), 3);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(CountOnBoard(game::CellRect(3), game::WinHighlight), lit)
+      << "the cursor gives back the highlight it covered";
 }
 
 TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheFocusItBrings) {
@@ -81,12 +156,12 @@ TEST_F(KeyboardWindowTest, TabGoesRoundTheBoardThePicturesAndTheLogoAndDrawsTheF
     Key(Qt::Key_Tab);
     EXPECT_EQ(Form1->ActiveControl(), control);
   }
-  EXPECT_TRUE(game::cursor_state::CursorShown) << "the focus on the board is its cursor";
+  EXPECT_TRUE(game::CursorShown()) << "the focus on the board is its cursor";
   for (int i = 3; i >= 0; --i) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Form1->ActiveControl(), order[i]);
   }
-  EXPECT_FALSE(game::cursor_state::CursorShown);
+  EXPECT_FALSE(game::CursorShown());
   EXPECT_NE(Shown(*Form1->newBtn), newGame) << "reached by Tab, the focus is drawn";
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   Form1->newBtn->SetFocus();
@@ -106,7 +181,7 @@ TEST_F(KeyboardWindowTest, SpaceAndEnterOnAFocusedPictureDoWhatItsClickDoes) {
   EXPECT_EQ(engine::MoveCount, 1);
   Key(Qt::Key_Tab);  // analyse
   Key(Qt::Key_Return);
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::AreAnnotationsShown());
   EXPECT_EQ(engine::MoveCount, 1) << "Enter there places nothing";
   Key(Qt::Key_Tab);  // the logo
   Key(Qt::Key_Space);
@@ -123,12 +198,12 @@ TEST_F(KeyboardWindowTest, TheCommandsHaveTheirKeysAsGnomeAndKdeGamesHaveThem) {
   // Ctrl+H types Backspace's character; it analyses and takes nothing back.
   QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, "\b");
   QApplication::sendEvent(WidgetOf(*Form1), &ctrlH);
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::AreAnnotationsShown());
   EXPECT_EQ(engine::MoveCount, 2);
   PlayCell(5);
-  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_FALSE(game::AreAnnotationsShown());
   Key(Qt::Key_H);
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::AreAnnotationsShown());
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(engine::MoveCount, 0);
   EXPECT_EQ(StatusText(), "O  aan zet");
@@ -146,12 +221,12 @@ TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnd
       Key(key);
     Key(Qt::Key_N, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(game::cursor_state::CursorCell, 14);
+    EXPECT_EQ(game::CursorCell(), 14);
     EXPECT_EQ(engine::MoveCount, 2);
     Key(Qt::Key_Q, Qt::ControlModifier);
   });
   EXPECT_EQ(engine::MoveCount, 2);
-  EXPECT_EQ(game::cursor_state::CursorCell, 14);
+  EXPECT_EQ(game::CursorCell(), 14);
   EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/main_window.h"
+#include "game/status_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@
 namespace {
 
 using game::Form1;
-using game::GameState;
-using game::HoverCell;
 using namespace window_test;
 using platform::clBlack;
 using platform::clBlue;
@@ -53,8 +52,8 @@ TEST_F(MainWindowTest, StartsWithItsWindowControlsAndFirstTurnMessage) {
   EXPECT_TRUE(Form1->KeyPreview());
   ExpectTurn("O  aan zet", clRed);
   EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
-  EXPECT_EQ(GameState, game::AwaitingMove);
-  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(game::CurrentGameState(), game::AwaitingMove);
+  EXPECT_EQ(game::CurrentHoverCell(), 0);
   EXPECT_EQ(engine::MoveCount, 0);
 
   const struct {
@@ -162,9 +161,9 @@ TEST_F(MainWindowTest, APositionFarBeyondTheBoxOnAnySideLiesInNoCell) {
                         {centre.x(), centre.y() + 65536}};
   for (const QPoint p : far) {
     MoveOnBoard(centre.x(), centre.y());
-    ASSERT_EQ(HoverCell, 1);
+    ASSERT_EQ(game::CurrentHoverCell(), 1);
     MoveOnBoard(p.x(), p.y());
-    EXPECT_EQ(HoverCell, 0) << p.x() << "," << p.y();
+    EXPECT_EQ(game::CurrentHoverCell(), 0) << p.x() << "," << p.y();
   }
 }
 
@@ -173,17 +172,17 @@ TEST_F(MainWindowTest, HoverSetsTheHandOverFreeCellsOnlyWhenEnteringAnotherCell)
   EXPECT_EQ(engine::MoveCount, 0) << "a press before any mouse move places nothing";
 
   MoveOnBoard(CellCentre(1).x(), CellCentre(1).y());
-  EXPECT_EQ(HoverCell, 1);
+  EXPECT_EQ(game::CurrentHoverCell(), 1);
   EXPECT_EQ(Form1->PaintBox1->Cursor(), crHandPoint);
   MoveOnBoard(5, 5);
-  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(game::CurrentHoverCell(), 0);
   EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
   MoveOnBoard(-5, CellCentre(1).y());  // while a button is held, left of the box
-  EXPECT_EQ(HoverCell, 0);
+  EXPECT_EQ(game::CurrentHoverCell(), 0);
 
   PlayCell(1);
   EXPECT_EQ(engine::MoveCount, 1);
-  EXPECT_EQ(HoverCell, game::NoHoverAfterMove);
+  EXPECT_EQ(game::CurrentHoverCell(), game::NoHoverAfterMove);
   EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow);
   ExpectTurn("X  aan zet", clBlue);
   PressOnBoard(CellCentre(1).x(), CellCentre(1).y());
@@ -191,7 +190,8 @@ TEST_F(MainWindowTest, HoverSetsTheHandOverFreeCellsOnlyWhenEnteringAnotherCell)
   EXPECT_EQ(engine::MoveCount, 1) << "no second mark without a mouse move";
 
   MoveOnBoard(CellCentre(1).x() + 1, CellCentre(1).y());
-  EXPECT_EQ(HoverCell, 1) << "after a move the first movement is evaluated, even in the cell";
+  EXPECT_EQ(game::CurrentHoverCell(), 1)
+      << "after a move the first movement is evaluated, even in the cell";
   EXPECT_EQ(Form1->PaintBox1->Cursor(), crArrow) << "the cell is occupied";
   PressOnBoard(0, 0);
   EXPECT_EQ(engine::MoveCount, 1) << "a press over an occupied cell places nothing";
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, AnyButtonWithAnyShiftPlacesTheMarkUnderTheMouse) {
 TEST_F(MainWindowTest, EarliestWinHighlightsTheLineAndEndsTheGame) {
   PlayCells({1, 10, 2, 11, 3});
   ExpectTurn("O wint. ", clBlack);
-  EXPECT_EQ(GameState, game::GameOver);
+  EXPECT_EQ(game::CurrentGameState(), game::GameOver);
   for (int cell : {1, 2, 3})
     EXPECT_GT(
         CountOnBoard(game::CellRect(static_cast<engine::CellIndex>(cell)), game::WinHighlight), 0)
@@ -231,10 +231,10 @@ TEST_F(MainWindowTest, EarliestWinHighlightsTheLineAndEndsTheGame) {
   PlayCell(20);
   Click(Form1->analyseBtn);
   EXPECT_EQ(engine::MoveCount, 5) << "the board and analysis are closed after a win";
-  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_FALSE(game::AreAnnotationsShown());
 
   TypeBackspace();
-  EXPECT_EQ(GameState, game::AwaitingMove);
+  EXPECT_EQ(game::CurrentGameState(), game::AwaitingMove);
   EXPECT_EQ(engine::MoveCount, 4);
   EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
   ExpectTurn("O  aan zet", clRed);
@@ -250,11 +250,11 @@ TEST_F(MainWindowTest, TheTwentySixthMarkCompletesThreeLinesAndTheFirstIsHighlig
       PlayCell(player1[i]);
       if (i < 12) PlayCell(player2[i]);
     }
-    ASSERT_EQ(GameState, game::AwaitingMove);
+    ASSERT_EQ(game::CurrentGameState(), game::AwaitingMove);
     PlayCell(last);
     ExpectTurn("X wint. ", clBlack);
-    EXPECT_EQ(GameState, game::GameOver);
-    const engine::LineRecord line = game::WinningLine;
+    EXPECT_EQ(game::CurrentGameState(), game::GameOver);
+    const engine::LineRecord line = game::CurrentWinningLine();
     EXPECT_EQ((std::vector<int>{line.first, line.middle, line.last}),
               (last == 11 ? std::vector<int>{1, 11, 21} : std::vector<int>{1, 13, 25}));
   }
@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, NewGameAfterAWinEmptiesTheBoard) {
   PlayCells({1, 10, 2, 11, 3});
   Click(Form1->newBtn);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(GameState, game::AwaitingMove);
+  EXPECT_EQ(game::CurrentGameState(), game::AwaitingMove);
   ExpectTurn("O  aan zet", clRed);
   EXPECT_EQ(CountOnBoard(game::CellRect(1), clRed), 0);
   EXPECT_EQ(CountOnBoard(game::CellRect(1), game::WinHighlight), 0);
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, AnalysisWritesItsValuesAndShowsTheWaitingTextMeanwhile) {
   EXPECT_EQ(statusDuring, "analyse, even geduld a.u.b...");
   EXPECT_EQ(colourDuring, clBlack);
   ExpectTurn("O  aan zet", clRed);
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::AreAnnotationsShown());
   // "W5" and the like in red in the top-left corner of free cells.
   for (int cell : {2, 3, 15, 27}) {
     const platform::TRect r = game::CellRect(static_cast<engine::CellIndex>(cell));
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, AnalysisWritesItsValuesAndShowsTheWaitingTextMeanwhile) {
   }
   MoveOnBoard(CellCentre(2).x(), CellCentre(2).y());
   PressOnBoard(0, 0);
-  EXPECT_FALSE(game::AnnotationsShown) << "the next mark clears the texts";
+  EXPECT_FALSE(game::AreAnnotationsShown()) << "the next mark clears the texts";
   EXPECT_EQ(CountOnBoard(game::CellRect(3), clRed), 0);
 }
 
@@ -352,10 +352,11 @@ TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
     bool stillAnalysing = false;
     AnalyseWhile([&] {
       in.input();
-      stillAnalysing = GameState == game::Analysing && StatusText() == game::AnalysingText;
+      stillAnalysing =
+          game::CurrentGameState() == game::Analysing && StatusText() == game::AnalysingLine();
     });
     EXPECT_TRUE(stillAnalysing) << in.what << ": no analysis running right after it";
-    EXPECT_EQ(GameState, game::AwaitingMove) << in.what;
+    EXPECT_EQ(game::CurrentGameState(), game::AwaitingMove) << in.what;
     EXPECT_EQ(engine::MoveCount, 2) << in.what;
     EXPECT_EQ(engine::Board[14], 1) << in.what;
     EXPECT_EQ(engine::Board[1], 2) << in.what;
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, InputDuringTheAnalysisLeavesThePositionAlone) {
       if (cell == 14) continue;
       EXPECT_EQ(engine::Board[cell], engine::Empty) << in.what << ", cell " << cell;
     }
-    EXPECT_EQ(HoverCell, game::NoHoverAfterMove) << in.what;
+    EXPECT_EQ(game::CurrentHoverCell(), game::NoHoverAfterMove) << in.what;
     ExpectTurn("O  aan zet", clRed);
   }
 }
@@ -448,9 +449,9 @@ TEST_F(MainWindowTest, TakeBackOnTheEmptyBoardOnlyClearsTheAnalysisTexts) {
   PlayCell(14);
   TypeBackspace();
   AnalyseWhile([] {});
-  EXPECT_TRUE(game::AnnotationsShown);
+  EXPECT_TRUE(game::AreAnnotationsShown());
   TypeBackspace();
-  EXPECT_FALSE(game::AnnotationsShown);
+  EXPECT_FALSE(game::AreAnnotationsShown());
   EXPECT_EQ(CountOnBoard(game::CellRect(14), clRed), 0);
   ExpectTurn("O  aan zet", clRed);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_cells.h"
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
@@ -85,22 +86,22 @@ class PuzzleGameTest : public ::testing::Test {
   // person's marks played.
   int PlayBestToTheEnd() {
     int marks = 0;
-    while (GameState == AwaitingMove) {
+    while (CurrentGameState() == AwaitingMove) {
       const int promised = OwnMarksToWin();
       EXPECT_EQ(status, TurnStatus());
       const engine::CellIndex cell = engine::LowestCell(Review(FreeCell()).bestCells);
       TrackHover(cell);
       ExecuteCommand(PlaceMark);
       ++marks;
-      if (GameState != AwaitingReply) {
+      if (CurrentGameState() != AwaitingReply) {
         EXPECT_EQ(promised, 1) << "the last mark was promised as one";
         continue;
       }
       ReplyDue();
-      if (GameState == AwaitingMove) {
+      if (CurrentGameState() == AwaitingMove) {
         EXPECT_EQ(OwnMarksToWin(), promised - 1);
       }
-      if (GameState == GameOver) continue;
+      if (CurrentGameState() == GameOver) continue;
       const engine::CellIndex reply = engine::TakeBackMove();
       const testing_support::ReferenceReview defence = Review(reply);
       engine::PlayMove(reply);
@@ -118,7 +119,7 @@ TEST_F(PuzzleGameTest, OpensOnThePuzzleWithThePersonToMoveAndTheWinToFind) {
   const opponent::Puzzle& puzzle = expected[0];
   EXPECT_EQ(Position(), puzzle.moves);
   EXPECT_EQ(engine::PlayerToMove(), puzzle.toMove);
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   const testing_support::ReferenceReview solution = Review(puzzle.solution);
   EXPECT_EQ(solution.bestCells, engine::CellBit(puzzle.solution)) << "one fastest win";
   EXPECT_GT(solution.best, engine::Draw);
@@ -138,7 +139,7 @@ TEST_F(PuzzleGameTest, TheSolutionWinsInThePromisedMovesAgainstThePerfectDefence
     EXPECT_EQ(ShownGrade().verdict, engine::Verdict::Best);
     EXPECT_EQ(status, TurnStatus()) << "the way on is counted down";
     EXPECT_EQ(1 + PlayBestToTheEnd(), promised);
-    EXPECT_EQ(GameState, GameOver);
+    EXPECT_EQ(CurrentGameState(), GameOver);
     EXPECT_EQ(status,
               std::string(1, engine::PlayerMark[puzzle.toMove]) + " (u) wint. Puzzel opgelost.");
   }
@@ -153,12 +154,12 @@ TEST_F(PuzzleGameTest, AWrongMarkIsLeftUnansweredForTakeBackAndTheWinThenHadHelp
   const std::string person(1, engine::PlayerMark[puzzle.toMove]);
   Play(wrong);
   EXPECT_EQ(Position().size(), puzzle.moves.size() + 1) << "no reply";
-  EXPECT_EQ(GameState, GameOver);
+  EXPECT_EQ(CurrentGameState(), AwaitingTakeBack) << "no game is over";
   EXPECT_EQ(status, person + ": niet de snelste winst   zet terug en probeer opnieuw");
   EXPECT_NE(ShownGrade().verdict, engine::Verdict::Best);
   EXPECT_EQ(ShownGrade().betterCells, 0u) << "the solution is not outlined";
-  EXPECT_EQ(view_state::Coach.signCell, wrong);
-  EXPECT_EQ(view_state::Coach.lessonCells | view_state::Coach.refutationCells, 0u);
+  EXPECT_EQ(SignedCells(), engine::CellBit(wrong));
+  EXPECT_EQ(LessonCells() | RefutationCells(), 0u);
   TrackHover(puzzle.solution);
   ExecuteCommand(PlaceMark);
   ExecuteCommand(Analyse);
@@ -193,7 +194,7 @@ TEST_F(PuzzleGameTest, ANewGameBringsTheSeriesNextPuzzle) {
   Play(expected[0].solution);
   ExecuteCommand(NewGame);
   EXPECT_EQ(Position(), expected[1].moves);
-  EXPECT_EQ(GameState, AwaitingMove);
+  EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(ShownGrade().cell, 0);
   EXPECT_EQ(status, TurnStatus());
   ExecuteCommand(TakeBack);

@@ -19,6 +19,7 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "game/players.h"
+#include "game/status_text.h"
 #include "platform/application.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/widgets.h"
@@ -40,11 +41,6 @@ constexpr int MinimumEventsInside = 120;
 constexpr int MinimumWins = 7;
 constexpr int MinimumMostMarks = 9;
 
-std::string Expected(engine::Player player, const char* text) {
-  std::string message(1, game::PlayerMark[player]);
-  return message + text;
-}
-
 // What the program promises whenever no analysis runs; the first broken promise, or "".
 std::string BrokenPromise() {
   std::vector<engine::CellContent> expected(28, engine::Empty);
@@ -65,20 +61,20 @@ std::string BrokenPromise() {
   const bool otherHasLine =
       engine::FindCompletedLine(line, engine::PlayerOfLevel(engine::MoveCount + 1));
   if (otherHasLine) return "the player to move holds a complete line";
-  if ((game::GameState == game::GameOver) != lastMoveWon)
+  if ((game::CurrentGameState() == game::GameOver) != lastMoveWon)
     return "GameOver does not match whether the last move completed a line";
-  if (game::GameState != game::GameOver && game::GameState != game::AwaitingMove)
-    return "state " + std::to_string(game::GameState) + " outside an analysis";
+  if (game::CurrentGameState() != game::GameOver && game::CurrentGameState() != game::AwaitingMove)
+    return "state " + std::to_string(game::CurrentGameState()) + " outside an analysis";
 
   const engine::Player toMove = engine::PlayerToMove();
   const engine::Player moved = engine::PlayerOfLevel(engine::MoveCount);
-  const bool over = game::GameState == game::GameOver;
-  const std::string text = over ? Expected(moved, game::WinText) : Expected(toMove, game::TurnText);
+  const bool over = game::CurrentGameState() == game::GameOver;
+  const std::string text = over ? game::WinnerLine(moved, 0) : game::TurnLine(toMove);
   const platform::TColor colour = over ? platform::clBlack : game::PlayerColour(toMove);
   if (StatusText() != text || StatusColour() != colour)
     return "status line reads '" + StatusText() + "' for '" + text + "'";
 
-  const int hover = game::HoverCell;
+  const int hover = game::CurrentHoverCell();
   if (hover > 27 && hover != game::NoHoverAfterMove) return "HoverCell " + std::to_string(hover);
   return "";
 }
@@ -193,7 +189,7 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
     std::string failure;
     int wins = 0, analyses = 0, eventsInside = 0, mostMarks = 0;
     for (int event = 0; event < EventsPerSeed && failure.empty(); ++event) {
-      const bool wasOver = game::GameState == game::GameOver;
+      const bool wasOver = game::CurrentGameState() == game::GameOver;
       std::string what = user.Act(false);
       if (what == "analyse button") {
         // Some of the user's next events land inside the analysis's reports.
@@ -202,17 +198,18 @@ TEST_F(RandomInputTest, KeepsEveryPromiseUnderLongRandomSequences) {
         analyses += ClickAnalyseWhile([&] {
           for (int i = user.Below(4); i > 0 && failure.empty(); --i) {
             what += ", then " + user.Act(true);
-            if (game::GameState != game::Analysing) continue;
+            if (game::CurrentGameState() != game::Analysing) continue;
             ++eventsInside;
             if (engine::MoveCount != moves) failure = "MoveCount changed during the analysis";
             for (int c = 1; c <= 27; ++c)
               if (game[c] != engine::Empty && engine::Board[c] != game[c])
                 failure = "a played mark changed during the analysis";
-            if (StatusText() != game::AnalysingText) failure = "status changed during the analysis";
+            if (StatusText() != game::AnalysingLine())
+              failure = "status changed during the analysis";
           }
         });
       }
-      wins += !wasOver && game::GameState == game::GameOver;
+      wins += !wasOver && game::CurrentGameState() == game::GameOver;
       mostMarks = std::max(mostMarks, int{engine::MoveCount});
       if (failure.empty()) failure = BrokenPromise();
       if (failure.empty()) failure = board.Changed();

@@ -21,8 +21,10 @@
 #include "engine/best_play.h"
 #include "engine/board.h"
 #include "engine/cell_bits.h"
+#include "engine/move_value.h"
 #include "game/controller.h"
 #include "game/main_window.h"
+#include "game/status_text.h"
 #include "platform/internal/qt_font.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/screen_fit.h"
@@ -42,38 +44,26 @@ double ZoomOnA1366x768Screen() {
   return fit ? fit->zoom : 1.0;
 }
 
-std::string Mark(engine::Player player) {
-  return std::string(1, engine::PlayerMark[player]);
-}
-
-// The end's count of one person's marks, each count at its widest.
-std::string Summary(engine::Player player) {
-  return game::SummaryText + Mark(player) + ": ! 14, ?! 14, ? 14";
-}
-
-// The widest text of each kind the controller writes: the widest mark letter and two-digit
-// values and counts in place of the real ones.
+// The widest text of each kind the controller writes, composed as it composes them: the widest
+// mark letter, and two-digit values and counts in place of the real ones.
 std::vector<std::string> WidestTexts() {
   using namespace game;
-  const std::string value = "W26";  // digits are of one width; "W" is the widest letter
-  std::string meanings;
-  for (std::size_t i = 0; i < std::size(VerdictMeaning); ++i)
-    meanings += std::string(i == 0 ? "" : ", ") + engine::VerdictSign[i] + " " + VerdictMeaning[i];
-  const std::string lesson = CoachSeparator + Mark(2) + LessonText + value + LessonWhereText;
-  const std::string refutation = CoachSeparator + Mark(1) + WinsText + value + LessonWhereText;
-  const std::string puzzle = std::string(PuzzleWinText) + "14" + PuzzleMovesText;
+  // Digits are of one width, and "W" is the widest letter: W26.
+  constexpr engine::MoveValue value = engine::WinNow + 1 - 26;
+  const int counts[3] = {14, 14, 14};
+  const std::string lesson = LessonPart(2, value);
   return {
-      Mark(1) + ThinkingText + lesson,
-      Mark(1) + TurnText + lesson + refutation,
-      Mark(1) + TurnText + CoachOnText + ": " + meanings,
-      Mark(1) + TurnText + puzzle + CoachSeparator + meanings,
-      Mark(1) + TurnText + puzzle + TryAgainText,
-      Mark(1) + TurnText + puzzle + CoachOnText,
-      Mark(1) + PuzzleMissedText,
-      Mark(1) + PersonWinsText + PuzzleHelpedText + Summary(1),
-      Mark(1) + ComputerWinsText + Summary(2),
-      Mark(1) + WinText + FullCubeText + Summary(1) + Summary(2),
-      AnalysingText,
+      ThinkingLine(1) + lesson,
+      TurnLine(1) + lesson + RefutationPart(1, value),
+      TurnLine(1) + CoachOnPart(true, false),
+      TurnLine(1) + PuzzleGoalPart(14) + CoachOnPart(true, true),
+      TurnLine(1) + PuzzleGoalPart(14) + TryAgainPart(),
+      TurnLine(1) + PuzzleGoalPart(14) + CoachOnPart(false, true),
+      PuzzleMissedLine(1),
+      WinnerLine(1, 2) + PuzzleSolvedPart(true) + SummaryPart(1, counts),
+      WinnerLine(1, 1) + SummaryPart(2, counts),
+      WinnerLine(1, 0) + FullCubeLine() + SummaryPart(1, counts) + SummaryPart(2, counts),
+      AnalysingLine(),
   };
 }
 
@@ -90,15 +80,14 @@ std::vector<std::string> PlayedTexts() {
   for (int level = 0; level <= opponent::StrongestLevel; ++level)
     for (engine::Player computer : {1, 2}) {
       engine::ResetBoard();
-      GameState = Resetting;
       SetUpGame({{},
                  level == 0 ? engine::Player{0} : computer,
                  std::max(level, 1),
                  opponent::RandomSource(level),
                  true});
       StartGame();
-      while (GameState != GameOver) {
-        if (GameState == AwaitingReply) {
+      while (CurrentGameState() != GameOver) {
+        if (CurrentGameState() == AwaitingReply) {
           ReplyDue();
           continue;
         }
@@ -111,7 +100,6 @@ std::vector<std::string> PlayedTexts() {
       }
     }
   engine::ResetBoard();
-  GameState = Resetting;
   SetUpGame({{},
              0,
              opponent::DefaultLevel,
@@ -132,7 +120,7 @@ std::vector<std::string> PlayedTexts() {
     place(wrong);
     ExecuteCommand(TakeBack);
     ExecuteCommand(Analyse);
-    while (GameState == AwaitingMove)
+    while (CurrentGameState() == AwaitingMove)
       place(engine::LowestCell(engine::ValueMoves().bestCells));
     ExecuteCommand(NewGame);
   }

@@ -140,7 +140,7 @@ inline bool ClickAnalyseWhile(std::function<void()> during) {
   QTimer inside;
   inside.setSingleShot(true);
   QObject::connect(&inside, &QTimer::timeout, [&during, &ran] {
-    if (game::GameState != game::Analysing) return;
+    if (game::CurrentGameState() != game::Analysing) return;
     ran = true;
     during();
   });

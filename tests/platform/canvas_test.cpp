@@ -279,4 +279,24 @@ TEST(CanvasClip, DrawingChangesOnlyThePixelsInsideTheClipUntilItIsCleared) {
   }
 }
 
+// What a clipped paint reaches of a rectangle, as the board asks it of each cell it draws.
+TEST(Canvas, TellsHowMuchOfARectangleItsClipLeavesToDrawing) {
+  TCanvas canvas(40, 40, clWhite);
+  EXPECT_EQ(canvas.Reach({10, 10, 20, 20}), TCanvas::TReach::Whole) << "no clip";
+  platform::SetClip(canvas, QRegion(0, 0, 15, 40));
+  const struct {
+    TRect rect;
+    TCanvas::TReach reach;
+  } cases[] = {
+      {{0, 0, 15, 40}, TCanvas::TReach::Whole},    {{2, 2, 10, 10}, TCanvas::TReach::Whole},
+      {{10, 10, 20, 20}, TCanvas::TReach::Part},   {{14, 0, 16, 1}, TCanvas::TReach::Part},
+      {{15, 0, 30, 40}, TCanvas::TReach::Nothing}, {{20, 20, 30, 30}, TCanvas::TReach::Nothing},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(canvas.Reach(c.rect), c.reach)
+        << c.rect.Left << ", " << c.rect.Top << ", " << c.rect.Right << ", " << c.rect.Bottom;
+  platform::ClearClip(canvas);
+  EXPECT_EQ(canvas.Reach({10, 10, 20, 20}), TCanvas::TReach::Whole) << "the clip cleared";
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixels behind a canvas, for the controls that show them, the bitmaps that copy and save
-// them, and the tests that read them.
+// them, and the tests that read them. They reach the canvas's hidden state, so canvas.cpp
+// defines them beside the class.
 
 #include <QImage>
 #include <QRegion>
@@ -34,8 +35,5 @@ void ClearClip(TCanvas& canvas);
 // canvas drawn again.
 void SetDeviceScale(TCanvas& canvas, double scale);
 double DeviceScaleOf(const TCanvas& canvas);
-
-// A copy of picture in which the pixels of the bottom-left pixel's colour are transparent.
-QImage WithoutBackground(const QImage& picture);
 
 }  // namespace platform

@@ -17,8 +17,11 @@ struct TExposedArea {
 };
 
 namespace detail {
+// Each member is defined beside the class it opens, the only place where its hidden parts are
+// complete.
 struct WidgetAccess {
   static QWidget* Of(const TForm& form);
+  static TForm* FormOf(const QWidget* window);
   static QWidget* Of(const TControl& control);
   static void Attach(TControl& control, QWidget* widget);
 };
@@ -27,6 +30,10 @@ struct WidgetAccess {
 // The Qt window of a form, which is also its client area.
 inline QWidget* WidgetOf(const TForm& form) {
   return detail::WidgetAccess::Of(form);
+}
+// The form whose Qt window window is, or none for any other widget.
+inline TForm* FormOfWindow(const QWidget* window) {
+  return detail::WidgetAccess::FormOf(window);
 }
 // The Qt widget behind a control; none before the control attached one or after it was
 // destroyed.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/internal/accessible_board.h"
+#include "platform/internal/drawn_parts_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,63 +20,64 @@ QString FromUtf8(const std::string& text) {
 // The box itself: its children are the groups.
 class BoxInterface final : public QAccessibleWidget {
  public:
-  BoxInterface(QWidget* view, const BoardAccessibility& board)
-      : QAccessibleWidget(view, QAccessible::Grouping), board_(board) {}
+  BoxInterface(QWidget* view, const DrawnPartsAccessibility& drawing)
+      : QAccessibleWidget(view, QAccessible::Grouping), drawing_(drawing) {}
 
-  int childCount() const override { return static_cast<int>(board_.Parts().Groups.size()); }
-  QAccessibleInterface* child(int index) const override { return board_.Group(index); }
+  int childCount() const override { return static_cast<int>(drawing_.Parts().Groups.size()); }
+  QAccessibleInterface* child(int index) const override { return drawing_.Group(index); }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i)
-      if (board_.Group(i) == child) return i;
+      if (drawing_.Group(i) == child) return i;
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = 0; i < childCount(); ++i)
-      if (board_.GroupRect(i).contains(x, y)) return board_.Group(i);
+      if (drawing_.GroupRect(i).contains(x, y)) return drawing_.Group(i);
     return nullptr;
   }
-  // Where the keyboard is on the board, so that a screen reader asking for the focus finds the
+  // Where the keyboard is on the drawing, so that a screen reader asking for the focus finds the
   // part and not the whole drawing.
   QAccessibleInterface* focusChild() const override {
-    if (board_.FocusedPart() >= 0 && widget()->hasFocus()) return board_.Part(board_.FocusedPart());
+    if (drawing_.FocusedPart() >= 0 && widget()->hasFocus())
+      return drawing_.Part(drawing_.FocusedPart());
     return QAccessibleWidget::focusChild();
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return FromUtf8(board_.Parts().Name);
+    if (t == QAccessible::Name) return FromUtf8(drawing_.Parts().Name);
     return QAccessibleWidget::text(t);
   }
   QRect rect() const override { return NativeRect(*widget()); }
 
  private:
-  const BoardAccessibility& board_;
+  const DrawnPartsAccessibility& drawing_;
 };
 
 // What groups and parts share: no object of their own, the box's window.
 class DrawnInterface : public QAccessibleInterface {
  public:
-  explicit DrawnInterface(const BoardAccessibility& board) : board_(board) {}
+  explicit DrawnInterface(const DrawnPartsAccessibility& drawing) : drawing_(drawing) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_.View().window()->windowHandle(); }
+  QWindow* window() const override { return drawing_.View().window()->windowHandle(); }
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  const BoardAccessibility& board_;
+  const DrawnPartsAccessibility& drawing_;
 };
 
 class GroupInterface final : public DrawnInterface {
  public:
-  GroupInterface(const BoardAccessibility& board, int group)
-      : DrawnInterface(board), group_(group) {}
+  GroupInterface(const DrawnPartsAccessibility& drawing, int group)
+      : DrawnInterface(drawing), group_(group) {}
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&board_.View());
+    return QAccessible::queryAccessibleInterface(&drawing_.View());
   }
-  int childCount() const override { return board_.Parts().Groups[group_].Count; }
+  int childCount() const override { return drawing_.Parts().Groups[group_].Count; }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    return board_.Part(board_.FirstOfGroup(group_) + index);
+    return drawing_.Part(drawing_.FirstOfGroup(group_) + index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i)
@@ -85,17 +86,17 @@ class GroupInterface final : public DrawnInterface {
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = 0; i < childCount(); ++i)
-      if (board_.PartRect(board_.FirstOfGroup(group_) + i).contains(x, y)) return child(i);
+      if (drawing_.PartRect(drawing_.FirstOfGroup(group_) + i).contains(x, y)) return child(i);
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? FromUtf8(board_.Parts().Groups[group_].Name) : QString();
+    return t == QAccessible::Name ? FromUtf8(drawing_.Parts().Groups[group_].Name) : QString();
   }
-  QRect rect() const override { return board_.GroupRect(group_); }
+  QRect rect() const override { return drawing_.GroupRect(group_); }
   QAccessible::Role role() const override { return QAccessible::Grouping; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !board_.View().isVisible();
+    state.invisible = !drawing_.View().isVisible();
     return state;
   }
 
@@ -105,27 +106,28 @@ class GroupInterface final : public DrawnInterface {
 
 class PartInterface final : public DrawnInterface {
  public:
-  PartInterface(const BoardAccessibility& board, int part) : DrawnInterface(board), part_(part) {}
+  PartInterface(const DrawnPartsAccessibility& drawing, int part)
+      : DrawnInterface(drawing), part_(part) {}
 
-  QAccessibleInterface* parent() const override { return board_.Group(board_.GroupOf(part_)); }
+  QAccessibleInterface* parent() const override { return drawing_.Group(drawing_.GroupOf(part_)); }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    const TAccessibleParts& parts = board_.Parts();
+    const TAccessibleParts& parts = drawing_.Parts();
     if (t == QAccessible::Name && parts.PartName) return FromUtf8(parts.PartName(part_));
     if (t == QAccessible::Description && parts.PartDescription)
       return FromUtf8(parts.PartDescription(part_));
     return {};
   }
-  QRect rect() const override { return board_.PartRect(part_); }
+  QRect rect() const override { return drawing_.PartRect(part_); }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = board_.FocusedPart() == part_ && board_.View().hasFocus();
-    state.invisible = !board_.View().isVisible();
+    state.focused = drawing_.FocusedPart() == part_ && drawing_.View().hasFocus();
+    state.invisible = !drawing_.View().isVisible();
     return state;
   }
 
@@ -135,7 +137,7 @@ class PartInterface final : public DrawnInterface {
 
 }  // namespace
 
-BoardAccessibility::BoardAccessibility(QWidget& view, std::function<double()> zoom)
+DrawnPartsAccessibility::DrawnPartsAccessibility(QWidget& view, std::function<double()> zoom)
     : view_(view), zoom_(std::move(zoom)) {
   recheck_.setSingleShot(true);
   recheck_.setInterval(0);
@@ -143,17 +145,17 @@ BoardAccessibility::BoardAccessibility(QWidget& view, std::function<double()> zo
 }
 
 // The box's interface would outlive this otherwise, until its widget has gone.
-BoardAccessibility::~BoardAccessibility() {
+DrawnPartsAccessibility::~DrawnPartsAccessibility() {
   DropChildren();
   if (box_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(box_));
 }
 
-QAccessibleInterface* BoardAccessibility::NewBoxInterface() {
+QAccessibleInterface* DrawnPartsAccessibility::NewBoxInterface() {
   box_ = new BoxInterface(&view_, *this);
   return box_;
 }
 
-void BoardAccessibility::SetParts(TAccessibleParts parts) {
+void DrawnPartsAccessibility::SetParts(TAccessibleParts parts) {
   DropChildren();
   parts_ = std::move(parts);
   MakeChildren();
@@ -168,7 +170,7 @@ void BoardAccessibility::SetParts(TAccessibleParts parts) {
   }
 }
 
-void BoardAccessibility::MakeChildren() {
+void DrawnPartsAccessibility::MakeChildren() {
   for (int group = 0; group < static_cast<int>(parts_.Groups.size()); ++group) {
     groups_.push_back(new GroupInterface(*this, group));
     QAccessible::registerAccessibleInterface(groups_.back());
@@ -179,7 +181,7 @@ void BoardAccessibility::MakeChildren() {
   }
 }
 
-void BoardAccessibility::DropChildren() {
+void DrawnPartsAccessibility::DropChildren() {
   for (auto* list : {&items_, &groups_}) {
     for (QAccessibleInterface* child : *list)
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
@@ -187,43 +189,43 @@ void BoardAccessibility::DropChildren() {
   }
 }
 
-int BoardAccessibility::PartCount() const {
+int DrawnPartsAccessibility::PartCount() const {
   return FirstOfGroup(static_cast<int>(parts_.Groups.size()));
 }
 
-int BoardAccessibility::FirstOfGroup(int group) const {
+int DrawnPartsAccessibility::FirstOfGroup(int group) const {
   int first = 0;
   for (int i = 0; i < group; ++i)
     first += parts_.Groups[i].Count;
   return first;
 }
 
-int BoardAccessibility::GroupOf(int part) const {
+int DrawnPartsAccessibility::GroupOf(int part) const {
   int group = 0;
   while (group + 1 < static_cast<int>(parts_.Groups.size()) && FirstOfGroup(group + 1) <= part)
     ++group;
   return group;
 }
 
-QAccessibleInterface* BoardAccessibility::Group(int group) const {
+QAccessibleInterface* DrawnPartsAccessibility::Group(int group) const {
   if (group < 0 || group >= static_cast<int>(groups_.size())) return nullptr;
   return groups_[group];
 }
 
-QAccessibleInterface* BoardAccessibility::Part(int part) const {
+QAccessibleInterface* DrawnPartsAccessibility::Part(int part) const {
   if (part < 0 || part >= static_cast<int>(items_.size())) return nullptr;
   return items_[part];
 }
 
 // The part's design pixels on the device pixels the canvas draws them on, at the box's zoom and
 // the screen's scale, then on the screen.
-QRect BoardAccessibility::PartRect(int part) const {
+QRect DrawnPartsAccessibility::PartRect(int part) const {
   if (!parts_.PartBounds) return {};
   const double scale = zoom_() * view_.devicePixelRatioF();
   return DeviceRect(parts_.PartBounds(part), scale).translated(NativeOrigin(view_));
 }
 
-QRect BoardAccessibility::GroupRect(int group) const {
+QRect DrawnPartsAccessibility::GroupRect(int group) const {
   QRect united;
   const int first = FirstOfGroup(group);
   for (int part = first; part < first + parts_.Groups[group].Count; ++part)
@@ -231,28 +233,28 @@ QRect BoardAccessibility::GroupRect(int group) const {
   return united;
 }
 
-void BoardAccessibility::SetFocusedPart(int part) {
+void DrawnPartsAccessibility::SetFocusedPart(int part) {
   if (part == focusedPart_) return;
   focusedPart_ = part;
   TellFocus();
 }
 
-void BoardAccessibility::DrawingChanged() {
+void DrawnPartsAccessibility::DrawingChanged() {
   if (!items_.empty() && !recheck_.isActive()) recheck_.start();
 }
 
 // Qt tells the box's focus right after the box has it; the part's comes after that.
-void BoardAccessibility::FocusArrived() {
+void DrawnPartsAccessibility::FocusArrived() {
   QTimer::singleShot(0, &view_, [this] { TellFocus(); });
 }
 
-void BoardAccessibility::TellFocus() {
+void DrawnPartsAccessibility::TellFocus() {
   if (!QAccessible::isActive() || !view_.hasFocus() || Part(focusedPart_) == nullptr) return;
   QAccessibleEvent event(Part(focusedPart_), QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 
-void BoardAccessibility::TellChanges() {
+void DrawnPartsAccessibility::TellChanges() {
   for (int part = 0; part < PartCount(); ++part) {
     auto& [name, description] = told_[part];
     const std::string nameNow = parts_.PartName ? parts_.PartName(part) : std::string();

@@ -19,13 +19,13 @@ class QWidget;
 
 namespace platform::detail {
 
-class BoardAccessibility {
+class DrawnPartsAccessibility {
  public:
   // zoom gives the box's client pixels per design pixel at the time of asking.
-  BoardAccessibility(QWidget& view, std::function<double()> zoom);
-  ~BoardAccessibility();
-  BoardAccessibility(const BoardAccessibility&) = delete;
-  BoardAccessibility& operator=(const BoardAccessibility&) = delete;
+  DrawnPartsAccessibility(QWidget& view, std::function<double()> zoom);
+  ~DrawnPartsAccessibility();
+  DrawnPartsAccessibility(const DrawnPartsAccessibility&) = delete;
+  DrawnPartsAccessibility& operator=(const DrawnPartsAccessibility&) = delete;
 
   void SetParts(TAccessibleParts parts);
   // -1 for none.

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/game_setup.h"
+
+#include <utility>
+
+#include "game/internal/coach.h"
+
+namespace game {
+namespace {
+
+GameSetup Setup;
+
+}  // namespace
+
+void SetUpGame(GameSetup setup) {
+  Setup = std::move(setup);
+  coach::SetUp();
+}
+
+const GameSetup& CurrentSetup() {
+  return Setup;
+}
+
+void SetComputerLevel(int level) {
+  Setup.level = level;
+}
+
+engine::CellIndex ChooseComputerMove() {
+  return opponent::ChooseMove(Setup.level, Setup.random);
+}
+
+void TakeNextPuzzle() {
+  const opponent::Puzzle puzzle = opponent::NextPuzzle(*Setup.puzzles);
+  Setup.startMoves = puzzle.moves;
+  Setup.computer = engine::Opponent(puzzle.toMove);
+  Setup.level = opponent::StrongestLevel;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a game is set up: who plays, how strong the computer is, whether the coach grades, and a
+// position or a series of puzzles to start from. The program sets it from its options, the game
+// menu changes it, and the controller plays by it.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "opponent/opponent.h"
+#include "opponent/puzzles.h"
+
+namespace game {
+
+// How the game starts, set by the program before the window starts the game.
+struct GameSetup {
+  std::vector<engine::CellIndex> startMoves;  // a position the notation accepts
+  engine::Player computer = 0;                // whose marks the computer places; 0: two people play
+  int level = opponent::DefaultLevel;
+  opponent::RandomSource random;
+  bool coach = false;  // grade each mark a person places against the best move
+  // With a series the game is a puzzle of it: the position, the person's side and the computer's
+  // perfect defence come from the puzzle, each mark of the person's is graded, take-back stops at
+  // the puzzle's position, and a new game brings the series' next puzzle.
+  std::optional<opponent::PuzzleSeries> puzzles = std::nullopt;
+  // With the coach, where each finished game's review goes, a line a move as the analyser's
+  // --review prints it; nowhere when empty.
+  std::function<void(const std::string& review)> printReview = nullptr;
+};
+void SetUpGame(GameSetup setup);
+// The set-up the game runs with, for the window's menu to show and to change; a change of mode
+// takes effect with the next new game.
+const GameSetup& CurrentSetup();
+// The computer's strength from its next mark on.
+void SetComputerLevel(int level);
+// The computer's move in the position now, at the level set up, drawn from the set-up's own
+// random source, so that a seed repeats the computer's choices.
+engine::CellIndex ChooseComputerMove();
+// The series' next puzzle becomes the start: the person takes the side to move and the computer
+// the other, at its strongest, defending as long as it can. Precondition: a puzzle series is set
+// up.
+void TakeNextPuzzle();
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the board last saw under the mouse, HoverCell, and the board's cursor that follows it: the
+// controller's part that the board's mouse moves and its own marks set. The window's calls are
+// TrackHover and PointerArrived (controller.h).
+
+#include <functional>
+
+#include "game/controller.h"
+#include "platform/cursors.h"
+
+namespace game::pointer_tracking {
+
+// No cell seen yet, and no cursor to set.
+void Reset();
+void AttachBoardCursor(std::function<void(platform::TCursor cursor)> boardCursor);
+// The game starts: no cell seen under the mouse, the arrow over the board.
+void Start();
+// Right after a mark the board has seen nothing, so that the next mouse move counts wherever it
+// goes, and the arrow shows until then.
+void MarkPlaced();
+
+}  // namespace game::pointer_tracking

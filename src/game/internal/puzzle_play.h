@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game played on a puzzle of a series, the controller's part that knows puzzles: what the
+// status line says the person still has to find, and whether the person had help on the way.
+
+#include <string>
+
+#include "engine/board.h"
+
+namespace game::puzzle_play {
+
+// In a puzzle, while the person to move still wins: in how many of their own marks, as a chess
+// puzzle counts them; empty otherwise.
+std::string Goal();
+
+// Help is the analysis or a wrong mark's grade; a new puzzle starts without.
+void ForgetHelp();
+void NoteHelp();
+// In a puzzle, after winner's last mark: solved, when the winner is the person, which a wrong mark
+// never answered cannot keep from it; empty otherwise.
+std::string Solved(engine::Player winner);
+
+}  // namespace game::puzzle_play

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every sentence the game writes in the status line, and the news a screen reader is told of a
+// mark, composed here and nowhere else: each from whole parts with its values put in, so that
+// what a sentence says can be read from one place. The controller chooses which to show and in
+// which colour.
+//
+//   turn                 "O  aan zet"             puzzle goal      ": win in 2 zetten"
+//   the computer's pause "X (computer) denkt na"  the coach after  "   O: beter was W7 (omlijnd)"
+//   the end              "X (computer) wint. "    a weaker mark    "   X wint: W5 (omlijnd)"
+
+#include <string>
+
+#include "engine/board.h"
+#include "engine/move_value.h"
+
+namespace game {
+
+// Whose turn it is.
+std::string TurnLine(engine::Player toMove);
+std::string ThinkingLine(engine::Player computer);
+std::string AnalysingLine();
+// Who won; against the computer (0: two people play) whether it was the person or the computer.
+std::string WinnerLine(engine::Player winner, engine::Player computer);
+// After the text so far when the last mark fills the cube, which no game reaches.
+std::string FullCubeLine();
+
+// The coach's parts after the turn: whose lesson it is and the better cells' value, "   O: beter
+// was W7 (omlijnd)"; after a losing mark, who then wins with the outlined reply and how fast.
+std::string LessonPart(engine::Player mover, engine::MoveValue betterValue);
+std::string RefutationPart(engine::Player winner, engine::MoveValue replyValue);
+// After a weaker mark was taken back.
+std::string TryAgainPart();
+// Before a game's first graded mark, that the coach is on; the first time also what its signs
+// mean, which in a puzzle stand alone so that they fit beside the goal.
+std::string CoachOnPart(bool explainSigns, bool puzzle);
+// At the end, after who won: one person's marks counted by sign, by Verdict.
+std::string SummaryPart(engine::Player player, const int (&countBySign)[3]);
+
+// In a puzzle: in how many of the person's own marks they win, ": win in 1 zet"; that it is
+// solved, with help or without; and what to do after a mark that does not win fastest.
+std::string PuzzleGoalPart(int marks);
+std::string PuzzleSolvedPart(bool helped);
+std::string PuzzleMissedLine(engine::Player person);
+
+// Told to a screen reader, not shown: where a mark went, and with the end of the game it brings.
+std::string MarkNews(engine::Player player, engine::CellIndex cell);
+std::string MarkNewsWithEnd(engine::Player player, engine::CellIndex cell, const std::string& end);
+
+}  // namespace game
