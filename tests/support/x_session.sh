@@ -45,16 +45,45 @@ start_x_server() {
   unset WAYLAND_DISPLAY
 }
 
-# Starts openbox and waits until it has taken the screen.
+# Runs the command given every tenth of a second until it succeeds. Fails with the description
+# once the seconds given have passed, or at once when the game in $game_pid had ended before a
+# try, as nothing it shows changes any more; either way with what the last try printed.
+# usage: wait_until SECONDS DESCRIPTION COMMAND [ARGUMENT...]
+wait_until() {
+  local seconds=$1 description=$2 said=$scratch/waited running last deadline
+  shift 2
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+  while true; do
+    running=1
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || running=
+    "$@" >"$said" && return 0
+    last=$(<"$said")
+    [ -n "$running" ] || fail "$description (the game ended${last:+; last: $last})"
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) ||
+      fail "$description (waited $seconds seconds${last:+; last: $last})"
+    sleep 0.1
+  done
+}
+
+# Whether the game in $game_pid has ended, for wait_until.
+game_ended() {
+  ! kill -0 "$game_pid" 2>/dev/null
+}
+
+# Whether openbox has taken the screen and finished starting: the client list is the last of the
+# root window's properties that its start sets, after the ones that tell a window manager runs
+# and the work area that Qt fits windows into.
+window_manager_started() {
+  # "... no such atom on any window." for each until it has.
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>/dev/null) == \
+    *"_NET_SUPPORTING_WM_CHECK(WINDOW): window id"*"_NET_CLIENT_LIST(WINDOW)"* ]]
+}
+
+# Starts openbox and waits until it has taken the screen and finished starting.
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   x_manager=$!
-  for _ in $(seq 100); do
-    # "... no such atom on any window." until it has.
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return
-    sleep 0.1
-  done
-  fail "no window manager within 10 seconds"
+  wait_until 10 "no window manager" window_manager_started
 }
 
 # Polls for the game's window for up to the seconds given and puts its id in $window; says why
@@ -80,13 +109,7 @@ find_window() {
 # status in $status; fails, saying so, when it still runs.
 # usage: await_game_end WHAT
 await_game_end() {
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    fail "the game still ran 10 seconds after $1"
-  fi
+  wait_until 10 "the game still ran after $1" game_ended
   status=0
   wait "$game_pid" || status=$?
   game_pid=
@@ -131,4 +154,15 @@ count_colour() {
   screenshot "$1" png:- | convert - -crop "$2" +repage -format %c histogram:info:- |
     awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
       END { print n + 0 }'
+}
+
+# Whether a fresh screenshot of a window, or of the whole screen for root, holds as many pixels of
+# the colour in the rectangle as test's comparison (-eq, -gt, -lt, ...) with the number asks, for
+# wait_until; prints how many it holds. A screenshot that fails answers no to any comparison.
+# usage: pixels_of WINDOW WxH+X+Y COLOUR OPERATOR NUMBER
+pixels_of() {
+  local pixels
+  pixels=$(count_colour "$1" "$2" "$3") || return
+  echo "$pixels pixels of $3 in $2"
+  [ "$pixels" "$4" "$5" ]
 }
