@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the checks that run the game on an X server, for what they share: the server, a
-# window manager, the game's window, a person's click, screenshots and a colour's pixels in them.
+# window manager, the game's window and the places in it, a person's click, screenshots and a
+# colour's pixels in them, and waits for what they look for; the Wayland check takes the waits.
 # Whatever way the script ends, the game, the window manager and the server it started are ended
 # and $scratch is removed, so that no failed check leaves a server running.
 # Before sourcing, a script may set scratch_parent to the folder that is to hold $scratch.
