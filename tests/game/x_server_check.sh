@@ -84,9 +84,7 @@ case $case in
       # The window manager may move the window from its place: the mark is aimed at and looked
       # for in the client area.
       find_cell 14
-      # As click_at, without its wait after the click.
-      xdotool mousemove --window "$window" "$cell_x" "$cell_y" sleep 0.2 \
-        mousemove --window "$window" $((cell_x + 1)) "$cell_y" sleep 0.2 click 1
+      click_at --window "$window" "$cell_x" "$cell_y"
       # The reply comes half a second after the mark: the server dies in that pause.
       wait_until 10 "no mark placed" pixels_of "$window" "$cell_area" "#FF0000" -gt 0
     fi

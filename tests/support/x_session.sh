@@ -146,7 +146,9 @@ find_control() {
 }
 
 # A person's click: the pointer comes to the point, moves on by a pixel as a hand does, then
-# presses. On the screen, or with --window ID in that window's client area.
+# presses. On the screen, or with --window ID in that window's client area. The pauses let the
+# window see each move before what follows it, as it sees a hand's; what the click brings about
+# is the caller's to wait for.
 # usage: click_at [--window ID] X Y
 click_at() {
   local on=()
@@ -155,7 +157,7 @@ click_at() {
     shift 2
   fi
   xdotool mousemove "${on[@]}" "$1" "$2" sleep 0.2 mousemove "${on[@]}" $(($1 + 1)) "$2" \
-    sleep 0.2 click 1 sleep 0.5
+    sleep 0.2 click 1
 }
 
 # Writes a screenshot of a window, or of the whole screen for root, to the file given (png:- for
