@@ -61,6 +61,7 @@ wait_until 10 "the wrong mark on cell $wrong is not shown" shows_mark "$wrong" "
 # at for none, which no wait for a change can show.
 sleep 1.5
 screenshot root "$scratch/screen.png"
+[ "$(mark_on "$wrong")" = "$person_mark" ] || fail "the wrong mark on cell $wrong is not shown"
 for cell in $(seq 27); do
   [[ " ${played[*]} $wrong " == *" $cell "* ]] && continue
   [ -z "$(mark_on "$cell")" ] || fail "the computer answered the wrong mark on cell $cell"
