@@ -33,12 +33,12 @@ constexpr platform::TColor BevelLight = 0xA0A0A0;
 
 // A picture button: sized by its picture, with the hand cursor and its hint, which is also what
 // a screen reader calls it.
-TImage* PictureButton(TForm1* form, int left, int top, void (*draw)(platform::TBitmap&),
+TImage* PictureButton(TForm1* form, platform::TPoint place, void (*draw)(platform::TBitmap&),
                       const char* hint) {
   TImage* image = new TImage(form);
   draw(image->Bitmap());
   image->SetAutoSize(true);
-  image->SetBounds(left, top, image->Bitmap().Width(), image->Bitmap().Height());
+  image->SetBounds(place.X, place.Y, image->Bitmap().Width(), image->Bitmap().Height());
   image->SetCursor(platform::crHandPoint);
   image->SetHint(hint);
   image->SetShowHint(true);
@@ -100,13 +100,15 @@ void TForm1::DescribeControls() {
   PaintBox1 = new platform::TPaintBox(this);
   PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
   PaintBox1->SetAccessibleParts(BoardReading());
-  backBtn = PictureButton(this, 552, 624, DrawTakeBackPicture, "zet terug");
-  Image2 = PictureButton(this, 24, 24, DrawLogoPicture, "naar website");
+  backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, "zet terug");
+  Image2 = PictureButton(this, LogoPlace, DrawLogoPicture, "naar website");
   Image2->SetTransparent(true);
-  analyseBtn = PictureButton(this, 656, 624, DrawAnalysePicture, "analyseren");
-  newBtn = PictureButton(this, 440, 624, DrawNewGamePicture, "nieuw spel");
+  analyseBtn = PictureButton(this, AnalysePlace, DrawAnalysePicture, "analyseren");
+  newBtn = PictureButton(this, NewGamePlace, DrawNewGamePicture, "nieuw spel");
   msgtext = new platform::TStaticText(this);
-  msgtext->SetBounds(16, 736, 721, 33);
+  msgtext->SetBounds(StatusLineBounds.Left, StatusLineBounds.Top,
+                     StatusLineBounds.Right - StatusLineBounds.Left,
+                     StatusLineBounds.Bottom - StatusLineBounds.Top);
   msgtext->SetBorderStyle(platform::sbsSunken);
   msgtext->SetFont({"Arial", -21, platform::clWindowText});
   replyTimer_.SetInterval(ReplyDelay);

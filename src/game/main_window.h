@@ -40,6 +40,13 @@ inline constexpr const char* MakerWebsite = settings::Website;
 // and the benchmark that aim at cells from outside the window take them from here.
 inline constexpr int WindowLeft = 280, WindowTop = 122;
 inline constexpr int BoardLeft = 16, BoardTop = 8;
+// The status line's place and size, and the top-left corners of the pictures, which each take their
+// picture's size: named for the same checks, which look at the status line and press the pictures.
+inline constexpr platform::TRect StatusLineBounds{16, 736, 16 + 721, 736 + 33};
+inline constexpr platform::TPoint NewGamePlace{440, 624};
+inline constexpr platform::TPoint TakeBackPlace{552, 624};
+inline constexpr platform::TPoint AnalysePlace{656, 624};
+inline constexpr platform::TPoint LogoPlace{24, 24};
 
 class TForm1 : public platform::TForm {
  public:

@@ -27,9 +27,13 @@ play() {
   click_at "${centre_x[$1]}" "${centre_y[$1]}"
 }
 
-# The red pixels in a box of 40 x 18 at a cell's top-left corner, where the lesson's outline runs.
+# A box of 40 x 18 at a cell's top-left corner, where the lesson's outline runs, and its red
+# pixels.
+outline_box() {
+  echo "40x18+${left[$1]}+${top[$1]}"
+}
 red_on() {
-  count_colour root "40x18+${left[$1]}+${top[$1]}" "#FF0000"
+  count_colour root "$(outline_box "$1")" "#FF0000"
 }
 
 # How many pixel columns of the cell's bottom-right corner hold the sign's colour: "!" is one
@@ -43,14 +47,30 @@ sign_columns() {
     sed -n 's/^ *\([0-9]*\):.*#000000.*/\1/p'
 }
 
-play 1
-mistake=$(sign_columns 1 "$mistake_red")
-[ "${mistake:-0}" -ge 5 ] || fail "no \"?\" after the opening on a corner (${mistake:-0} columns)"
-(($(red_on 14) > 0)) || fail "the best opening is not outlined"
+# Whether the cell's sign in the colour is at least as many columns wide as given, or with 0
+# columns whether the cell has none; for wait_until.
+# usage: sign_shows CELL COLOUR COLUMNS
+sign_shows() {
+  local columns
+  columns=$(sign_columns "$1" "$2") || return
+  echo "${columns:-0} columns of $2"
+  if (($3 == 0)); then
+    [ -z "$columns" ]
+  else
+    ((${columns:-0} >= $3))
+  fi
+}
 
-xdotool key BackSpace sleep 0.3
+play 1
+wait_until 10 "no \"?\" after the opening on a corner" sign_shows 1 "$mistake_red" 5
+wait_until 10 "the best opening is not outlined" \
+  pixels_of root "$(outline_box 14)" "#FF0000" -gt 0
+
+xdotool key BackSpace
+wait_until 10 "the taken-back grade stays on the board" sign_shows 1 "$mistake_red" 0
 play 14
+wait_until 10 "no \"!\" after the centre" sign_shows 14 "$best_green" 1
 best=$(sign_columns 14 "$best_green")
-[ "${best:-0}" -ge 1 ] && [ "$best" -le 3 ] || fail "no \"!\" after the centre (${best:-0} columns)"
+[ "${best:-0}" -le 3 ] || fail "no \"!\" after the centre (${best:-0} columns)"
 (($(red_on 1) == 0)) || fail "an outline stays after the best move"
 [[ $(sign_columns 1 "$mistake_red") == "" ]] || fail "the taken-back grade stays on the board"

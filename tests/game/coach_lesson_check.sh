@@ -21,16 +21,27 @@ for cell in 1 2 14; do
   centre_x[$cell]=$cell_x centre_y[$cell]=$cell_y area[$cell]=$cell_area
   left[$cell]=$cell_left top[$cell]=$cell_top
 done
-readonly status_area=721x33+296+858 # the status line on the screen, the window at 280, 122
-readonly bulb_x=966 bulb_y=783
+find_control --screen msgtext
+readonly status_area=$control_area
+find_control --screen analyseBtn
+readonly bulb_x=$control_x bulb_y=$control_y
 
 red_on() {
   count_colour root "${area[$1]}" "#FF0000"
 }
 
+# Whether the status line shows as it did in $scratch/lesson.png; prints how many pixels differ.
+status_as_in_lesson() {
+  screenshot root png:- | convert - -crop "$status_area" +repage "$scratch/after.png" || return
+  compare -metric AE "$scratch/lesson.png" "$scratch/after.png" null: 2>&1 && echo
+}
+
 click_at "${centre_x[1]}" "${centre_y[1]}"
-sleep 2.5 # the reply comes half a second after the mark
-(($(red_on 1) > 0)) || fail "no O on the corner"
+wait_until 10 "no O on the corner" pixels_of root "${area[1]}" "#FF0000" -gt 0
+wait_until 10 "no reply of the computer's on the centre" \
+  pixels_of root "${area[14]}" "#0000FF" -gt 0
+# The outline is to outlive the reply: only a wait of that long shows that it still stands.
+sleep 2
 (($(red_on 14) > 0)) || fail "the better centre is not outlined 2 seconds after the reply"
 # The frame's left ring, two pixels inside the outline, down the cell's upper half.
 frame=$(count_colour root "2x30+$((left[14] + 2))+$((top[14] + 4))" "#0000FF")
@@ -40,20 +51,16 @@ screenshot root png:- | convert - -crop "$status_area" +repage "$scratch/lesson.
 # The analysis has run when its values stand on the free cells, as on cell 2, in O's red.
 (($(red_on 2) == 0)) || fail "cell 2 is not free and plain before the analysis"
 click_at "$bulb_x" "$bulb_y"
-for _ in $(seq 60); do
-  screenshot root png:- | convert - -crop "$status_area" +repage "$scratch/after.png"
-  (($(red_on 2) > 0)) &&
-    compare -metric AE "$scratch/lesson.png" "$scratch/after.png" null: 2>/dev/null && break
-  sleep 0.5
-done
-(($(red_on 2) > 0)) || fail "no values on the free cells 30 seconds after the bulb"
-compare -metric AE "$scratch/lesson.png" "$scratch/after.png" null: 2>/dev/null ||
-  fail "the status line's lesson is not back after the analysis"
+wait_until 30 "no values on the free cells after the bulb" \
+  pixels_of root "${area[2]}" "#FF0000" -gt 0
+wait_until 30 "the status line's lesson is not back after the analysis" status_as_in_lesson
 (($(red_on 14) > 0)) || fail "the analysis took the better centre's outline away"
 
-xdotool key BackSpace sleep 0.5
-(($(red_on 1) == 0)) || fail "the corner's O stays after Backspace"
-(($(red_on 14) == 0)) || fail "the better centre stays outlined for the try again"
+xdotool key BackSpace
+wait_until 10 "the corner's O stays after Backspace" pixels_of root "${area[1]}" "#FF0000" -eq 0
+wait_until 10 "the better centre stays outlined for the try again" \
+  pixels_of root "${area[14]}" "#FF0000" -eq 0
 
 click_at "${centre_x[14]}" "${centre_y[14]}"
-(($(red_on 14) > 100)) || fail "no O on the centre after the try again"
+wait_until 10 "no O on the centre after the try again" \
+  pixels_of root "${area[14]}" "#FF0000" -gt 100

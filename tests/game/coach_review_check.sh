@@ -22,13 +22,26 @@ play() {
   done
 }
 
-play 3
-# The cube picture, 440, 624 in the window's client area, the window at 280, 122.
-click_at $((280 + 440 + 30)) $((122 + 624 + 30))
-play "${game_moves[@]}"
-xdotool windowclose "$window"
-await_game_end "its window was destroyed"
+# Whether standard output holds as many bytes as the two reviews; prints how many it holds.
+reviews_written() {
+  local written
+  written=$(wc -c <"$scratch/out")
+  echo "$written bytes of $(wc -c <"$scratch/want")"
+  ((written >= $(wc -c <"$scratch/want")))
+}
 
 review=$("$analyser" --review "${game_moves[@]}")
 printf '%s\n\n%s\n' "$review" "$review" >"$scratch/want"
+
+play 3
+# The cube picture.
+find_control --screen newBtn
+click_at "$control_x" "$control_y"
+play "${game_moves[@]}"
+# The window is closed once the second game's end has been reviewed, as a person closes it after
+# seeing the end.
+wait_until 10 "no two reviews on standard output" reviews_written
+xdotool windowclose "$window"
+await_game_end "its window was destroyed"
+
 diff "$scratch/want" "$scratch/out" >&2 || fail "the game's standard output is not the two reviews"

@@ -26,12 +26,11 @@ fail() {
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-# A desktop: the screen given, and a window manager that has long finished starting when the game
+# A desktop: the screen given, and a window manager that has finished starting when the game
 # opens.
 start_desktop() {
   start_x_server "$1" -noreset
   start_window_manager
-  sleep 1
 }
 
 # Two monitors side by side on one screen, the right one primary: xrandr's monitors, which Qt
@@ -44,7 +43,6 @@ start_two_monitors() {
   xrandr --setmonitor left "${left%x*}/300x${left#*x}/200+0+0" screen >/dev/null
   xrandr --setmonitor '*right' "${right%x*}/300x${right#*x}/200+${left%x*}+0" none >/dev/null
   start_window_manager
-  sleep 1
 }
 
 # The client area's place and size: x, y, width, height.
@@ -53,41 +51,122 @@ place() {
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# The frame's extents: left, right, top, bottom.
+frame_extents() {
+  xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , | awk '{print $3, $4, $5, $6}'
+}
+
+# Puts the client area's place and size in x, y, width and height and the frame's extents in left,
+# right, top and bottom, and prints them; fails while the window manager has not framed the window.
+read_place() {
+  read -r x y width height < <(place) && [ -n "$height" ] || return
+  read -r left right top bottom < <(frame_extents) && [ -n "$bottom" ] || return
+  echo "the frame at $((x - left)), $((y - top)), the client area ${width}x$height at $x, $y"
+}
+
+# Whether the window, its frame included, lies within the rectangle given by its edges (the right
+# and bottom just outside it); the place goes to read_place's variables. For wait_until, as the
+# functions after it.
+# usage: framed_within LEFT TOP RIGHT BOTTOM
+framed_within() {
+  read_place || return
+  ((x - left >= $1 && y - top >= $2 && x + width + right <= $3 && y + height + bottom <= $4))
+}
+
+# Whether the window, its frame included, has its corner at the point given and its client area
+# the size given.
+# usage: framed_at X Y WxH
+framed_at() {
+  read_place && [ "$((x - left)),$((y - top)) ${width}x$height" = "$1,$2 $3" ]
+}
+
+# Whether the client area is of the size given and its corner within the ranges given.
+# usage: client_at X_MIN X_MAX Y_MIN Y_MAX WxH
+client_at() {
+  read -r x y width height < <(place) && [ -n "$height" ] || return
+  echo "a client area of ${width}x$height at $x, $y"
+  ((x >= $1 && x <= $2 && y >= $3 && y <= $4)) && [ "${width}x$height" = "$5" ]
+}
+
+# Whether a fresh screenshot of the window's rows from 600 to 728 (below the marked cell, the
+# front layer and the buttons) is the same, pixel for pixel, as in the screenshot given; prints
+# how many pixels differ.
+rows_as_in() {
+  screenshot "$window" png:- | convert - -crop 751x128+0+600 +repage "$scratch/now-part.png" ||
+    return
+  convert "$1" -crop 751x128+0+600 +repage "$scratch/then-part.png"
+  compare -metric AE "$scratch/now-part.png" "$scratch/then-part.png" null: 2>&1 && echo
+}
+
+# Whether a fresh screenshot of the window shows the 100 % board in the screenshot given enlarged
+# twice; prints the first mismatches.
+board_enlarged() {
+  screenshot "$window" "$scratch/scaled.png" || return
+  "$compare" whole "$scratch/scaled.png" "$1" 2 728
+}
+
+# Whether the window is narrower than at 100 % and lies, its frame included, on the primary
+# monitor of 1280 x 720 at 1600, 0.
+shrunk_onto_monitor() {
+  framed_within 1600 0 2880 720 && ((width < 751))
+}
+
+# Whether the window's first paint has reached the screen, which the status line's first turn, in
+# red, ends.
+painted() {
+  read_place && pixels_of "$window" "${width}x$height+0+0" "#FF0000" -gt 0
+}
+
+# Whether the window's icon name is its title; prints the name.
+icon_named() {
+  local name
+  name=$(xprop -id "$window" _NET_WM_ICON_NAME) || return
+  echo "$name"
+  [ "$name" = '_NET_WM_ICON_NAME(UTF8_STRING) = "Terlino (3D)"' ]
+}
+
+# Whether the window manager's work area spans the width and height given, from the screen's
+# corner, as it does once it has taken the monitors whose span that is; prints the work area.
+work_area_spans() {
+  local area
+  area=$(xprop -root _NET_WORKAREA) || return
+  echo "$area"
+  [[ $area == *"= 0, 0, $1, $2,"* ]]
+}
+
 # Drags the window by its title bar to put the client area's corner at the point given, as a
-# person does: press, a first small move, the way there, release.
+# person does: press, a first small move, the way there, release. The pauses let the window
+# manager see each step, as it sees a hand's, and take the press for a drag.
 # usage: drag_to X Y
 drag_to() {
   local x y width height
   read -r x y width height < <(place)
   xdotool mousemove $((x + 300)) $((y - 8)) sleep 0.3 mousedown 1 sleep 0.3 \
     mousemove $((x + 310)) $((y - 8)) sleep 0.3 mousemove $(($1 + 305)) $(($2 - 4)) sleep 0.3 \
-    mousemove $(($1 + 300)) $(($2 - 8)) sleep 0.5 mouseup 1 sleep 2
+    mousemove $(($1 + 300)) $(($2 - 8)) sleep 0.5 mouseup 1
 }
 
+# Starts the game with the environment given and waits until the window manager has framed its
+# window and its first paint has reached the screen.
 start_game() {
   env "$@" "$game" 2>"$scratch/err" &
   game_pid=$!
   find_window 60 || fail "no window: $(cat "$scratch/err")"
-  sleep 1
+  wait_until 10 "the window manager did not frame the window" read_place
+  wait_until 10 "no first paint" painted
 }
 
 case $case in
   icon-name)
     start_desktop 1280x1024x24
     start_game
-    name=$(xprop -id "$window" _NET_WM_ICON_NAME)
-    [ "$name" = '_NET_WM_ICON_NAME(UTF8_STRING) = "Terlino (3D)"' ] || fail "$name"
+    wait_until 10 "not the title for the icon name" icon_named
     ;;
   1280x800 | 800x1280)
     start_desktop "${case}x24"
     start_game
-    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
-      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , |
-      awk '{print $3, $4, $5, $6}')
+    wait_until 10 "the frame leaves the screen" framed_within 0 0 "${case%x*}" "${case#*x}"
     [ "${width}x$height" = 751x779 ] || fail "the window shrank to ${width}x$height"
-    ((x - left >= 0 && y - top >= 0 && x + width + right <= ${case%x*} &&
-      y + height + bottom <= ${case#*x})) || fail "the frame leaves the screen at $x, $y"
     if [ "$case" = 800x1280 ]; then
       ((y - top == 122)) || fail "the frame's top moved from 122 to $((y - top))"
     fi
@@ -95,22 +174,17 @@ case $case in
   primary)
     start_two_monitors 1600x1200 1920x1080
     start_game
-    read -r x y width height < <(place)
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , |
-      awk '{print $3, $4, $5, $6}')
-    [ "$((x - left)),$((y - top)) ${width}x$height" = "1880,122 751x779" ] ||
-      fail "the frame at $((x - left)), $((y - top)), the client area ${width}x$height"
+    wait_until 10 "not the frame at 1880, 122 and the client area 751x779" \
+      framed_at 1880 122 751x779
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
-    # A primary monitor too small for the window: it shrinks and lies on that monitor.
+    # A primary monitor too small for the window: it shrinks and lies on that monitor, once the
+    # window manager has taken the new monitors, whose span its work area then has.
     xrandr --delmonitor right
     xrandr --setmonitor '*right' "1280/300x720/200+1600+0" none >/dev/null
-    sleep 1
+    wait_until 10 "the window manager did not take the new monitor" work_area_spans 2880 1200
     start_game
-    read -r x y width height < <(place)
-    ((width < 751 && x - left >= 1600 && y - top >= 0 && x + width + right <= 2880 &&
-      y + height + bottom <= 720)) ||
-      fail "on a 1280x720 primary monitor: ${width}x$height at $x, $y"
+    wait_until 10 "on a 1280x720 primary monitor: not shrunk onto it" shrunk_onto_monitor
     ;;
   move)
     start_two_monitors 3200x2000 1920x1080
@@ -119,28 +193,22 @@ case $case in
     [ "${width}x$height" = 751x779 ] || fail "at 100 %: a client area of ${width}x$height"
     screenshot "$window" "$scratch/plain.png"
     drag_to 300 310
-    read -r x y width height < <(place)
-    [ "${width}x$height" = 1502x1558 ] || fail "at 200 %: a client area of ${width}x$height"
     # Qt places windows in whole pixels of the screen's scale: a device pixel may be lost.
-    ((x >= 300 && x <= 301 && y >= 310 && y <= 311)) || fail "dropped at 300, 310, put at $x, $y"
-    screenshot "$window" "$scratch/scaled.png"
-    "$compare" whole "$scratch/scaled.png" "$scratch/plain.png" 2 728 ||
-      fail "at 200 % the board is not the 100 % board enlarged"
+    wait_until 10 "at 200 %: not a client area of 1502x1558 at 300, 310" \
+      client_at 300 301 310 311 1502x1558
+    wait_until 10 "at 200 % the board is not the 100 % board enlarged" \
+      board_enlarged "$scratch/plain.png"
     find_cell 14
     click_at --window "$window" $((cell_x * 2)) $((cell_y * 2))
-    (($(count_colour "$window" "$((2 * (cell_right - cell_left)))x$((2 * (cell_bottom - cell_top)))+$((2 * cell_left))+$((2 * cell_top))" "#FF0000") > 0)) ||
-      fail "at 200 %: no mark placed"
+    mark_area=$((2 * (cell_right - cell_left)))x$((2 * (cell_bottom - cell_top)))
+    mark_area+=+$((2 * cell_left))+$((2 * cell_top))
+    wait_until 10 "at 200 %: no mark placed" pixels_of "$window" "$mark_area" "#FF0000" -gt 0
     drag_to 3400 210
-    read -r x y width height < <(place)
-    [ "$x,$y ${width}x$height" = "3400,210 751x779" ] ||
-      fail "back at 100 %: a client area of ${width}x$height at $x, $y"
+    wait_until 10 "back at 100 %: not a client area of 751x779 at 3400, 210" \
+      client_at 3400 3400 210 210 751x779
     # Drawn at 100 % again: below the marked cell, the front layer and the buttons are as before
     # the moves, pixel for pixel (the status line now names the other player).
-    screenshot "$window" png:- | convert - -crop 751x128+0+600 +repage "$scratch/back.png"
-    convert "$scratch/plain.png" -crop 751x128+0+600 +repage "$scratch/plain-part.png"
-    differing=$(compare -metric AE "$scratch/back.png" "$scratch/plain-part.png" null: 2>&1) ||
-      true
-    [ "$differing" = 0 ] || fail "back at 100 %: $differing pixels differ from before"
+    wait_until 10 "back at 100 %: pixels differ from before" rows_as_in "$scratch/plain.png"
     ;;
   *) fail "no such case" ;;
 esac

@@ -11,11 +11,11 @@ game=$1 cells=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 readonly red="#FF0000" blue="#0000FF" black="#000000"
-readonly status_area=721x33+16+736 # the status line in the client area
+find_control msgtext
+readonly status_area=$control_area # in the client area
 
 start_x_server 1280x1024x24 -noreset
 start_window_manager
-sleep 1
 "$game" 2>/dev/null &
 game_pid=$!
 find_window 60
@@ -34,26 +34,26 @@ mark_on() {
     echo X
   fi
 }
-# Types the keys, then waits until a screenshot satisfies the test given (a shell condition).
+# Whether a fresh screenshot satisfies the test given (a shell condition), for wait_until.
+shot_shows() {
+  shot || return
+  eval "$1"
+}
+# Types the keys, then waits until a screenshot satisfies the test given.
 keys_until() {
   local test=$1
   shift
   xdotool key --delay 100 "$@"
-  for _ in $(seq 20); do
-    shot
-    eval "$test" && return
-    sleep 0.25
-  done
-  fail "after the keys $*: not $test"
+  wait_until 5 "after the keys $*: not $test" shot_shows "$test"
 }
 visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
+more_windows_than() { (($(visible_windows) > $1)); }
+help_shown() { xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null; }
+help_gone() { ! help_shown; }
 
 # The first paint has reached the screen when the status line shows its first turn.
-for _ in $(seq 40); do
-  shot
-  (($(colour_in "$status_area" "$red") > 0)) && break
-  sleep 0.25
-done
+wait_until 10 "the status line shows no first turn" \
+  shot_shows '(( $(colour_in "$status_area" "$red") > 0 ))'
 # The first key shows the cursor in the centre; the focus is on the board from the start.
 keys_until '(( $(colour_in "$(find_cell 14; echo "$cell_area")" "$black") > 20 ))' Right
 # O on 1, X on 10, O on 2, X on 11, O on 3: the top row of the largest layer.
@@ -69,27 +69,13 @@ keys_until '[ -z "$(mark_on 1)$(mark_on 10)$(mark_on 2)$(mark_on 11)" ]' ctrl+n
 # The help opens as a window of its own and goes with Escape.
 windows=$(visible_windows)
 xdotool key F1
-for _ in $(seq 20); do
-  (($(visible_windows) > windows)) && break
-  sleep 0.25
-done
-xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null ||
-  fail "F1 opened no help"
+wait_until 5 "F1 opened no help" help_shown
 xdotool key Escape
-for _ in $(seq 20); do
-  xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null || break
-  sleep 0.25
-done
-! xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null ||
-  fail "Escape left the help open"
+wait_until 5 "Escape left the help open" help_gone
 
 # The menu pops up; its second item is "you play O", and the computer then answers as X.
 xdotool key shift+F10
-for _ in $(seq 20); do
-  (($(visible_windows) > windows)) && break
-  sleep 0.25
-done
-(($(visible_windows) > windows)) || fail "Shift+F10 opened no menu"
+wait_until 5 "Shift+F10 opened no menu" more_windows_than "$windows"
 xdotool key --delay 200 Down Down Return
 keys_until '[ "$(mark_on 14)" = O ] && (( $(colour_in "$status_area" "$red") > 0 ))' Home Return
 board_x=0

@@ -30,7 +30,7 @@ case $2 in
       my $socket = IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 5) or die "$!"; sleep 60' \
       "/tmp/.X11-unix/X$number" &
     x_server=$!
-    for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+    wait_until 5 "the silent server made no socket" test -S "/tmp/.X11-unix/X$number"
     run=(DISPLAY=":$number") want="no answer within 10 seconds on DISPLAY=:$number" ;;
   missing-screen)
     # A running server that has screen 0 only.

@@ -16,27 +16,8 @@ read_puzzle "$("$analyser" --json --puzzles 1 --seed "$seed")"
 
 start_puzzles "$seed"
 
-# Waits, up to 20 seconds, until the person's mark stands on the cell and the computer has
-# replied: the status line is back in the person's colour, or black at the end.
-await_reply() {
-  for _ in $(seq 40); do
-    screenshot root "$scratch/screen.png"
-    if [ "$(mark_on "$1")" = "$person_mark" ] &&
-      (($(colour_in "$status_area" "$computer") == 0)) &&
-      (($(colour_in "$status_area" "$person") > 0 || $(colour_in "$status_area" "$black") > 100)); then
-      return
-    fi
-    sleep 0.5
-  done
-  fail "no reply to the mark on cell $1 within 20 seconds"
-}
-
 # The window shows before its first paint has reached the screen; the status line comes last.
-for _ in $(seq 40); do
-  screenshot root "$scratch/screen.png"
-  (($(colour_in "$status_area" "$person") > 0)) && break
-  sleep 0.5
-done
+wait_until 20 "the status line shows no turn in the person's colour" status_shows "$person"
 for ((i = 0; i < ${#played[@]}; ++i)); do
   want=O && ((i % 2)) && want=X
   [ "$(mark_on "${played[i]}")" = "$want" ] || fail "cell ${played[i]} does not hold its $want"
@@ -53,7 +34,7 @@ for ((move = 0; move < 4; ++move)); do
   find_cell --screen "$best"
   click_at "$cell_x" "$cell_y"
   played+=("$best")
-  await_reply "$best"
+  wait_until 20 "no reply to the mark on cell $best" replied_to "$best"
   (($(colour_in "$status_area" "$person") == 0)) && break
   reply=
   for cell in $(seq 27); do

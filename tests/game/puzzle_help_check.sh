@@ -14,20 +14,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/puzzle_screen.sh"
 
 readonly seed=7
-# The buttons' centres on the screen: the bulb and the new game.
-readonly bulb_x=966 bulb_y=783 new_x=758 new_y=783
 mapfile -t puzzles < <("$analyser" --json --puzzles 2 --seed "$seed")
 
 start_puzzles "$seed"
 
-# Waits, up to 20 seconds, until the status line shows in a colour and not in another.
+# Waits until the status line shows in a colour and not in another.
 await_status() {
-  for _ in $(seq 40); do
-    screenshot root "$scratch/screen.png"
-    (($(colour_in "$status_area" "$1") > 0 && $(colour_in "$status_area" "$2") == 0)) && return
-    sleep 0.5
-  done
-  fail "the status line is not in $1 within 20 seconds"
+  wait_until 20 "the status line is not in $1" status_shows "$1" "$2"
 }
 # Plays the analyser's best cell at each of the person's turns until the game ends, and puts the
 # status line's width at each turn in $widths and at the end in $end_width.
@@ -42,12 +35,8 @@ solve() {
     find_cell --screen "$best"
     click_at "$cell_x" "$cell_y"
     played+=("$best")
-    for _ in $(seq 40); do
-      screenshot root "$scratch/screen.png"
-      (($(colour_in "$status_area" "$black") > 100)) && break 2
-      (($(colour_in "$status_area" "$person") > 0)) && break
-      sleep 0.5
-    done
+    wait_until 20 "no reply to the mark on cell $best" replied_to "$best"
+    (($(colour_in "$status_area" "$black") > 100)) && break
     local reply=
     for cell in $(seq 27); do
       [[ " ${played[*]} " == *" $cell "* ]] && continue
@@ -67,7 +56,10 @@ while [[ " ${played[*]} " == *" $wrong "* ]] || ((wrong == solution)); do
 done
 find_cell --screen "$wrong"
 click_at "$cell_x" "$cell_y"
-sleep 1.5 # three times the computer's pause
+wait_until 10 "the wrong mark on cell $wrong is not shown" shows_mark "$wrong" "$person_mark"
+# An answer would come after the computer's pause: three of them pass before the board is looked
+# at for none, which no wait for a change can show.
+sleep 1.5
 screenshot root "$scratch/screen.png"
 [ "$(mark_on "$wrong")" = "$person_mark" ] || fail "the wrong mark on cell $wrong is not shown"
 for cell in $(seq 27); do
@@ -78,19 +70,21 @@ done
 find_cell --screen "$solution"
 (($(colour_in "$cell_area" "$person") == 0)) || fail "the solution's cell $solution is outlined"
 
-xdotool key BackSpace sleep 0.5
-screenshot root "$scratch/screen.png"
-[ -z "$(mark_on "$wrong")" ] || fail "Backspace left the wrong mark on cell $wrong"
+xdotool key BackSpace
+wait_until 10 "Backspace left the wrong mark on cell $wrong" shows_mark "$wrong" ""
 
-click_at "$bulb_x" "$bulb_y"
-await_status "$person" "$black"
+find_control --screen analyseBtn
+click_at "$control_x" "$control_y"
 find_cell --screen "$solution"
-(($(colour_in "$cell_area" "$person") > 0)) || fail "the bulb wrote no value on the solution"
+wait_until 30 "the bulb wrote no value on the solution" \
+  pixels_of root "$cell_area" "$person" -gt 0
+await_status "$person" "$black"
 solve
 ((${#widths[@]} == 2)) || fail "the first puzzle took ${#widths[@]} turns, not 2"
 helped=$end_width
 
-click_at "$new_x" "$new_y"
+find_control --screen newBtn
+click_at "$control_x" "$control_y"
 read_puzzle "${puzzles[1]}"
 solve
 ((${#widths[@]} == 3)) || fail "the second puzzle took ${#widths[@]} turns, not 3"

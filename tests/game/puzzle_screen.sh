@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, after the session helper, by the checks that play a puzzle in the real window without a
-# window manager: the window at 280, 122, the marks' and the status line's colours, and what the
-# last screenshot, $scratch/screen.png, shows of them.
+# window manager: the status line's place on the screen, the marks' and the status line's colours,
+# and what the last screenshot, $scratch/screen.png, shows of them.
 
 readonly red="#FF0000" blue="#0000FF" black="#000000"
-readonly status_area=721x33+296+858 # the status line on the screen
+find_control --screen msgtext
+readonly status_area=$control_area
 
 # How many pixels of a colour the last screenshot holds in an area.
 colour_in() {
@@ -20,6 +21,33 @@ mark_on() {
   elif (($(colour_in "$cell_area" "$blue") > 100)); then
     echo X
   fi
+}
+# Whether a fresh screenshot, kept as the last one, shows the mark given on a cell (O, X, or
+# nothing for ""); prints what it shows. For wait_until, as the two below.
+# usage: shows_mark CELL MARK
+shows_mark() {
+  local shown
+  screenshot root "$scratch/screen.png" || return
+  shown=$(mark_on "$1")
+  echo "${shown:-nothing} on cell $1"
+  [ "$shown" = "$2" ]
+}
+# Whether a fresh screenshot, kept as the last one, shows the status line in a colour and, when a
+# second is given, not in that one.
+# usage: status_shows COLOUR [ABSENT_COLOUR]
+status_shows() {
+  screenshot root "$scratch/screen.png" || return
+  (($(colour_in "$status_area" "$1") > 0)) || return
+  [ $# -lt 2 ] || (($(colour_in "$status_area" "$2") == 0))
+}
+# Whether a fresh screenshot, kept as the last one, shows the person's mark on the cell and the
+# computer's reply to it: the status line back in the person's colour, or black at the end.
+# usage: replied_to CELL
+replied_to() {
+  screenshot root "$scratch/screen.png" || return
+  [ "$(mark_on "$1")" = "$person_mark" ] &&
+    (($(colour_in "$status_area" "$computer") == 0)) &&
+    (($(colour_in "$status_area" "$person") > 0 || $(colour_in "$status_area" "$black") > 100))
 }
 # The width from the status line's left edge to its last pixel of a colour.
 status_width() {

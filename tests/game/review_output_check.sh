@@ -38,22 +38,26 @@ find_cell "$winning"
 mark_area=$cell_area
 find_cell --screen "$winning"
 
-# Waits up to ten seconds for the mark on the winning cell to show (shown) or to go (gone).
+# Whether the mark on the winning cell shows (shown) or has gone (gone) in the window.
+# usage: mark_is shown|gone GAME
+mark_is() {
+  # A screenshot of a window that is gone waits for a person to pick one.
+  kill -0 "$game_pid" 2>/dev/null || fail "game $2: the game ended: $(cat "$scratch/err")"
+  if [ "$1" = shown ]; then
+    pixels_of "$window" "$mark_area" "#FF0000" -gt 0
+  else
+    pixels_of "$window" "$mark_area" "#FF0000" -eq 0
+  fi
+}
+
+# Waits for the mark on the winning cell to show (shown) or to go (gone).
 await_mark() {
-  local pixels
-  for _ in $(seq 50); do
-    # A screenshot of a window that is gone waits for a person to pick one.
-    kill -0 "$game_pid" 2>/dev/null || fail "game $2: the game ended: $(cat "$scratch/err")"
-    pixels=$(count_colour "$window" "$mark_area" "#FF0000")
-    [ "$1" = shown ] && ((pixels > 0)) && return
-    [ "$1" = gone ] && ((pixels == 0)) && return
-    sleep 0.2
-  done
-  fail "game $2: the mark on $winning not $1 in the window within 10 seconds"
+  wait_until 10 "game $2: the mark on $winning not $1 in the window" mark_is "$1" "$2"
 }
 
 # A game: the pointer comes to the cell, a pixel off the last place so that it moves, and
-# clicks; the mark wins and the game ends with its review.
+# clicks, a pause after the move that lets the window see it; the mark wins and the game ends
+# with its review.
 play_game() {
   xdotool mousemove $((cell_x + $1 % 2)) "$cell_y" sleep 0.1 click 1
   await_mark shown "$1"

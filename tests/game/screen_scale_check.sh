@@ -35,8 +35,24 @@ if [[ $case == *-frame* ]]; then
 else
   start_window_manager
 fi
-# A desktop's window manager has long finished starting when the game opens.
-sleep 1
+
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+shot() { screenshot "$window" "$scratch/$1.png"; }
+# Whether the client area is of the size given; prints its size. For wait_until, as the ones
+# below.
+client_size_is() {
+  local size
+  size=$(client_size) || return
+  echo "a client area of $size"
+  [ "$size" = "$1" ]
+}
+# Whether the window's first paint has reached the screen, which the status line's first turn, in
+# red, ends.
+painted() {
+  local size
+  size=$(client_size) && [ "$size" != x ] || return
+  pixels_of "$window" "$size+0+0" "#FF0000" -gt 0
+}
 
 game_arguments=()
 # Starts the game with the environment given and waits for its window and first paint.
@@ -44,15 +60,13 @@ start() {
   env "$@" "$game" "${game_arguments[@]}" 2>/dev/null &
   game_pid=$!
   find_window 60 || fail "no window with $*"
-  sleep 1
+  wait_until 10 "no first paint with $*" painted
 }
 stop() {
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 }
-client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-shot() { screenshot "$window" "$scratch/$1.png"; }
 
 # The centre cell of the board, in client pixels at 100 %.
 find_cell 14
@@ -72,20 +86,69 @@ centre_cell_crop() {
 # The board, the buttons and the logo: the client area above the status line.
 board_rows=728
 
+# Whether a fresh screenshot's board holds against the 100 % one under the compare mode at the
+# scale given; prints the first mismatches.
+# usage: board_holds MODE SCALE
+board_holds() {
+  shot scaled || return
+  "$compare" "$1" "$scratch/scaled.png" "$scratch/plain.png" "$2" $board_rows
+}
+
+# Waits until a click on the centre cell at the scale given shows the mark there.
+# usage: mark_centre_cell SCALE MESSAGE
+mark_centre_cell() {
+  click_centre_cell "$1"
+  wait_until 10 "$2" pixels_of "$window" "$(centre_cell_crop "$1")" "#FF0000" -gt 0
+}
+
 # The scaled window's board holds against the 100 % one under the compare mode, and a click on
 # the centre cell places the mark there; otherwise fails with the message for each.
 # usage: board_and_mark_at MODE SCALE BOARD_MESSAGE MARK_MESSAGE
 board_and_mark_at() {
-  shot scaled
-  "$compare" "$1" "$scratch/scaled.png" "$scratch/plain.png" "$2" $board_rows || fail "$3"
-  click_centre_cell "$2"
-  (($(count_colour "$window" "$(centre_cell_crop "$2")" "#FF0000") > 0)) || fail "$4"
+  wait_until 10 "$3" board_holds "$1" "$2"
+  mark_centre_cell "$2" "$4"
+}
+
+# Whether the client area leaves the room given above and below it on the screen for the frame;
+# prints its height.
+# usage: room_for_frame TOP BOTTOM
+room_for_frame() {
+  local height
+  height=$(client_size) height=${height#*x}
+  echo "$height rows"
+  (($1 + height + $2 <= ${screen#*x}))
+}
+
+# Whether the window has shrunk and lies, its frame included, on the screen; puts the client
+# area's place and size in x, y, width and height and prints them.
+shrunk_onto_screen() {
+  local size left right top bottom
+  read -r x y < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  size=$(client_size) width=${size%x*} height=${size#*x}
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , |
+    awk '{print $3, $4, $5, $6}')
+  [ -n "$bottom" ] && [ -n "$y" ] || return
+  echo "$size at $x, $y, the frame's extents $left, $right, $top, $bottom"
+  ((width < 751 && x - left >= 0 && y - top >= 0 && x + width + right <= ${screen%x*} &&
+    y + height + bottom <= ${screen#*x}))
+}
+
+# Whether a fresh screenshot's blue ink in the area, in device pixels, is at least as many rows
+# high as given; prints how high it is.
+# usage: ink_rows_at_least WxH+X+Y ROWS
+ink_rows_at_least() {
+  local rows
+  rows=$(screenshot "$window" png:- | convert - -crop "$1" +repage -fuzz 35% \
+    -fill white +opaque "#0000FF" -trim -format %h info:) || return
+  echo "$rows rows"
+  ((rows >= $2))
 }
 
 case $case in
   whole)
     start QT_SCALE_FACTOR=1
-    [ "$(client_size)" = 751x779 ] || fail "100 % client area $(client_size)"
+    wait_until 10 "not the 100 % client area" client_size_is 751x779
     shot plain
     stop
     for how in QT_SCALE_FACTOR=2 Xft.dpi; do
@@ -95,7 +158,7 @@ case $case in
       else
         start "$how"
       fi
-      [ "$(client_size)" = 1502x1558 ] || fail "$how: client area $(client_size)"
+      wait_until 10 "$how: not the client area at 200 %" client_size_is 1502x1558
       board_and_mark_at whole 2 "$how: the board is not the 100 % board enlarged" \
         "$how: no mark placed"
       stop
@@ -106,7 +169,7 @@ case $case in
     shot plain
     stop
     start QT_SCALE_FACTOR=1.5
-    [ "$(client_size)" = 1127x1169 ] || fail "client area $(client_size)"
+    wait_until 10 "not the client area at 150 %" client_size_is 1127x1169
     board_and_mark_at fraction 1.5 "seams or gaps at 1.5" "no mark placed"
     stop
     # The desktop's own fractional factors, as Xft.dpi gives them, stay what they are.
@@ -114,7 +177,7 @@ case $case in
       IFS=: read -r dpi scale size <<<"$setting"
       xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t'"$dpi"$'\n'
       start QT_QPA_PLATFORM=xcb
-      [ "$(client_size)" = "$size" ] || fail "Xft.dpi $dpi: client area $(client_size), not $size"
+      wait_until 10 "Xft.dpi $dpi: not a client area of $size" client_size_is "$size"
       board_and_mark_at fraction "$scale" "Xft.dpi $dpi: seams or gaps at $scale" \
         "Xft.dpi $dpi: no mark placed"
       stop
@@ -124,64 +187,55 @@ case $case in
     for options in "-style Fusion" "-platform xcb --computer x" "-style=Fusion -reverse"; do
       read -r -a game_arguments <<<"$options"
       start
-      [ "$(client_size)" = 751x779 ] || fail "$options: client area $(client_size)"
+      wait_until 10 "$options: not the 100 % client area" client_size_is 751x779
       stop
     done
     ;;
   late-frame)
     start
     xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 1,1,20,1
-    sleep 1
     # Without a window manager of its own the server places the client where the frame would
     # be, so only the room left for the frame tells.
-    height=$(client_size) height=${height#*x}
-    ((20 + height + 1 <= 720)) || fail "no room left for the frame: $height rows"
+    wait_until 10 "no room left for the frame" room_for_frame 20 1
     ;;
   absurd-frames)
     start
     for extents in 100000 2147483647 4294967295; do
       xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS \
         "$extents,$extents,$extents,$extents"
+      # The window is to stay as it is: no change shows that the game has taken the extents,
+      # only the time it has been given to.
       sleep 1
       kill -0 "$game_pid" 2>/dev/null || fail "$extents: the game ended"
       height=$(client_size) height=${height#*x}
       ((height >= 687)) || fail "$extents: the window shrank to $height rows"
     done
     zoom=$(awk -v h="$height" 'BEGIN {print h / 779}')
-    click_centre_cell "$zoom"
-    (($(count_colour "$window" "$(centre_cell_crop "$zoom")" "#FF0000") > 0)) ||
-      fail "no mark placed"
+    mark_centre_cell "$zoom" "no mark placed"
     ;;
   *x*)
     start
-    read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    size=$(client_size)
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d , | awk '{print $3, $4, $5, $6}')
-    width=${size%x*} height=${size#*x}
-    [ "$width" -lt 751 ] || fail "the window did not shrink: $size"
-    ((x - left >= 0 && y - top >= 0 && x + width + right <= ${screen%x*} &&
-      y + height + bottom <= ${screen#*x})) || fail "the frame leaves the screen: $size at $x, $y"
+    wait_until 10 "the window did not shrink onto the screen" shrunk_onto_screen
     zoom=$(awk -v w="$width" 'BEGIN {print w / 751}')
-    click_centre_cell "$zoom"
-    (($(count_colour "$window" "$(centre_cell_crop "$zoom")" "#FF0000") > 0)) ||
-      fail "no mark placed"
+    mark_centre_cell "$zoom" "no mark placed"
     board=$(awk -v s="$zoom" 'BEGIN {printf "%dx%d+%d+%d", 700 * s, 600 * s, 20 * s, 20 * s}')
     (($(count_colour "$window" "$board" "#0000FF") == 0)) ||
       fail "blue on the board before the analysis"
-    # The analyse button at (656, 624), 64 pixels wide.
-    xdotool mousemove --window "$window" "$(awk -v s="$zoom" 'BEGIN {print int(680 * s)}')" \
-      "$(awk -v s="$zoom" 'BEGIN {print int(650 * s)}')" sleep 0.2 click 1 sleep 3
-    (($(count_colour "$window" "$board" "#0000FF") > 0)) ||
-      fail "the analysis wrote nothing on the board"
+    find_control analyseBtn
+    click_at --window "$window" "$(awk -v s="$zoom" -v x="$control_x" 'BEGIN {print int(x * s)}')" \
+      "$(awk -v s="$zoom" -v y="$control_y" 'BEGIN {print int(y * s)}')"
+    wait_until 30 "the analysis wrote nothing on the board" \
+      pixels_of "$window" "$board" "#0000FF" -gt 0
     # No text falls below 9 device pixels: the ink of the analysis text in the cell left of the
-    # centre, and of the status line ("X  aan zet"), both blue, is at least 9 rows high.
-    for text in "300 292 45 30" "16 740 300 35"; do
+    # centre, and of the first 300 pixels of the status line ("X  aan zet"), both blue, is at
+    # least 9 rows high.
+    find_control msgtext
+    status_text="$control_left $control_top 300 $((control_bottom - control_top))"
+    for text in "300 292 45 30" "$status_text"; do
       read -r left top width height <<<"$text"
       area=$(awk -v s="$zoom" -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
         'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, l * s, t * s}')
-      rows=$(screenshot "$window" png:- | convert - -crop "$area" +repage -fuzz 35% \
-        -fill white +opaque "#0000FF" -trim -format %h info:)
-      ((rows >= 9)) || fail "text $rows device pixels high at $area"
+      wait_until 10 "text below 9 device pixels high at $area" ink_rows_at_least "$area" 9
     done
     ;;
 esac

@@ -16,7 +16,7 @@ find_window 60
 # The centre cell; the mark is red.
 find_cell --screen 14
 click_at "$cell_x" "$cell_y"
-(($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
+wait_until 10 "no mark placed" pixels_of root "$cell_area" "#FF0000" -gt 0
 
 xdotool windowclose "$window"
 await_game_end "its window was destroyed"

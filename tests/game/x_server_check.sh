@@ -26,6 +26,27 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 start_x_server 1280x1024x24 -noreset
 unset QT_QPA_PLATFORM
 
+# Where the game's window lies: x, y, width and height.
+window_place() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Whether the game's window lies wholly on the screen; prints where it lies.
+on_the_screen() {
+  local x y width height
+  read -r x y width height < <(window_place) && [ -n "$height" ] || return
+  echo "a window of ${width}x$height at $x, $y on a 1280x1024 screen"
+  ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1024))
+}
+
+# Whether the game has a window, shown or not (off the screen it may show nowhere); puts it in
+# $window.
+any_window() {
+  window=$(xdotool search --name '^Terlino \(3D\)$' 2>/dev/null | head -1)
+  [ -n "$window" ]
+}
+
 # What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
 # depends on where the check runs.
 said() {
@@ -37,7 +58,7 @@ said() {
 mark_and_close() {
   find_cell --screen 14
   click_at "$cell_x" "$cell_y"
-  (($(count_colour root "$cell_area" "#FF0000") > 0)) || fail "no mark placed"
+  wait_until 10 "no mark placed" pixels_of root "$cell_area" "#FF0000" -gt 0
   xdotool windowclose "$window"
   await_game_end "its window was destroyed"
   [ "$status" -eq 0 ] || fail "status $status, not 0"
@@ -60,10 +81,12 @@ case $case in
       "$game" --computer x 2>"$scratch/err" &
       game_pid=$!
       find_window 30
-      find_cell --screen 14
-      # Half of the pause of 500 ms; click_at would wait longer after the click.
-      xdotool mousemove "$cell_x" "$cell_y" sleep 0.2 mousemove $((cell_x + 1)) "$cell_y" \
-        sleep 0.2 click 1 sleep 0.25
+      # The window manager may move the window from its place: the mark is aimed at and looked
+      # for in the client area.
+      find_cell 14
+      click_at --window "$window" "$cell_x" "$cell_y"
+      # The reply comes half a second after the mark: the server dies in that pause.
+      wait_until 10 "no mark placed" pixels_of "$window" "$cell_area" "#FF0000" -gt 0
     fi
     kill "$x_server"
     wait "$x_server" 2>/dev/null || true
@@ -103,24 +126,22 @@ case $case in
   off-screen)
     "$game" -geometry 0x0+5000+5000 2>/dev/null &
     game_pid=$!
-    sleep 3
-    window=$(xdotool search --name '^Terlino \(3D\)$' | head -1)
-    [ -n "$window" ] || fail "no window"
-    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
-      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1024)) ||
-      fail "a window of ${width}x$height at $x, $y on a 1280x1024 screen"
+    wait_until 30 "no window" any_window
+    wait_until 10 "the window did not come back onto the screen" on_the_screen
     ;;
   absurd-dpi)
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t30000\n'
     "$game" 2>/dev/null &
     game_pid=$!
     find_window 60 || fail "no window"
+    wait_until 10 "the window does not lie on the screen" on_the_screen
+    read -r _ _ width height < <(window_place)
+    # The window's face, once painted, where it was black before.
+    wait_until 10 "the window is not painted" \
+      pixels_of "$window" "${width}x$height+0+0" "#F0F0F0" -gt 0
+    # The marks' glyphs are readied after the first paint, at its scale, and take memory then: a
+    # peak that is not reached cannot be waited for, only given the time to come.
     sleep 2
-    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
-      /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    ((x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1024)) ||
-      fail "a window of ${width}x$height at $x, $y on a 1280x1024 screen"
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
     ((peak < 300 * 1024)) || fail "$((peak / 1024)) MB at the peak"
     ;;

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the checks that run the game on an X server, for what they share: the server, a
-# window manager, the game's window, a person's click, screenshots and a colour's pixels in them.
+# window manager, the game's window and the places in it, a person's click, screenshots and a
+# colour's pixels in them, and waits for what they look for; the Wayland check takes the waits.
 # Whatever way the script ends, the game, the window manager and the server it started are ended
 # and $scratch is removed, so that no failed check leaves a server running.
 # Before sourcing, a script may set scratch_parent to the folder that is to hold $scratch.
@@ -45,16 +46,45 @@ start_x_server() {
   unset WAYLAND_DISPLAY
 }
 
-# Starts openbox and waits until it has taken the screen.
+# Runs the command given every tenth of a second until it succeeds. Fails with the description
+# once the seconds given have passed, or at once when the game in $game_pid had ended before a
+# try, as nothing it shows changes any more; either way with what the last try printed.
+# usage: wait_until SECONDS DESCRIPTION COMMAND [ARGUMENT...]
+wait_until() {
+  local seconds=$1 description=$2 said=$scratch/waited running last deadline
+  shift 2
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+  while true; do
+    running=1
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || running=
+    "$@" >"$said" && return 0
+    last=$(<"$said")
+    [ -n "$running" ] || fail "$description (the game ended${last:+; last: $last})"
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) ||
+      fail "$description (waited $seconds seconds${last:+; last: $last})"
+    sleep 0.1
+  done
+}
+
+# Whether the game in $game_pid has ended, for wait_until.
+game_ended() {
+  ! kill -0 "$game_pid" 2>/dev/null
+}
+
+# Whether openbox has taken the screen and finished starting: the client list is the last of the
+# root window's properties that its start sets, after the ones that tell a window manager runs
+# and the work area that Qt fits windows into.
+window_manager_started() {
+  # "... no such atom on any window." for each until it has.
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST 2>/dev/null) == \
+    *"_NET_SUPPORTING_WM_CHECK(WINDOW): window id"*"_NET_CLIENT_LIST(WINDOW)"* ]]
+}
+
+# Starts openbox and waits until it has taken the screen and finished starting.
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   x_manager=$!
-  for _ in $(seq 100); do
-    # "... no such atom on any window." until it has.
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return
-    sleep 0.1
-  done
-  fail "no window manager within 10 seconds"
+  wait_until 10 "no window manager" window_manager_started
 }
 
 # Polls for the game's window for up to the seconds given and puts its id in $window; says why
@@ -80,13 +110,7 @@ find_window() {
 # status in $status; fails, saying so, when it still runs.
 # usage: await_game_end WHAT
 await_game_end() {
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    fail "the game still ran 10 seconds after $1"
-  fi
+  wait_until 10 "the game still ran after $1" game_ended
   status=0
   wait "$game_pid" || status=$?
   game_pid=
@@ -104,8 +128,27 @@ find_cell() {
   cell_area=$((cell_right - cell_left))x$((cell_bottom - cell_top))+$cell_left+$cell_top
 }
 
+# Puts where a control of the window other than the board lies, by the window's name for it
+# (msgtext, the status line; newBtn, backBtn, analyseBtn, the pictures; Image2, the logo), in
+# control_left, control_top, control_right, control_bottom, control_area, control_x and control_y,
+# as find_cell does for a cell.
+# usage: find_control [--screen] NAME
+find_control() {
+  local place on=()
+  if [ "$1" = --screen ]; then
+    on=(--screen)
+    shift
+  fi
+  place=$("$cells" "${on[@]}" --control "$1") || fail "no place for the control $1"
+  read -r control_left control_top control_right control_bottom control_x control_y <<<"$place"
+  control_area=$((control_right - control_left))x$((control_bottom - control_top))
+  control_area+=+$control_left+$control_top
+}
+
 # A person's click: the pointer comes to the point, moves on by a pixel as a hand does, then
-# presses. On the screen, or with --window ID in that window's client area.
+# presses. On the screen, or with --window ID in that window's client area. The pauses let the
+# window see each move before what follows it, as it sees a hand's; what the click brings about
+# is the caller's to wait for.
 # usage: click_at [--window ID] X Y
 click_at() {
   local on=()
@@ -114,7 +157,7 @@ click_at() {
     shift 2
   fi
   xdotool mousemove "${on[@]}" "$1" "$2" sleep 0.2 mousemove "${on[@]}" $(($1 + 1)) "$2" \
-    sleep 0.2 click 1 sleep 0.5
+    sleep 0.2 click 1
 }
 
 # Writes a screenshot of a window, or of the whole screen for root, to the file given (png:- for
@@ -131,4 +174,15 @@ count_colour() {
   screenshot "$1" png:- | convert - -crop "$2" +repage -format %c histogram:info:- |
     awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
       END { print n + 0 }'
+}
+
+# Whether a fresh screenshot of a window, or of the whole screen for root, holds as many pixels of
+# the colour in the rectangle as test's comparison (-eq, -gt, -lt, ...) with the number asks, for
+# wait_until; prints how many it holds. A screenshot that fails answers no to any comparison.
+# usage: pixels_of WINDOW WxH+X+Y COLOUR OPERATOR NUMBER
+pixels_of() {
+  local pixels
+  pixels=$(count_colour "$1" "$2" "$3") || return
+  echo "$pixels pixels of $3 in $2"
+  [ "$pixels" "$4" "$5" ]
 }
