@@ -10,11 +10,15 @@ namespace {
 
 GameSetup Setup;
 
+// Every change of the set-up ends here, whoever makes it.
+void SetupChanged() {}
+
 }  // namespace
 
 void SetUpGame(GameSetup setup) {
   Setup = std::move(setup);
   coach::SetUp();
+  SetupChanged();
 }
 
 const GameSetup& CurrentSetup() {
@@ -23,6 +27,7 @@ const GameSetup& CurrentSetup() {
 
 void SetComputerLevel(int level) {
   Setup.level = level;
+  SetupChanged();
 }
 
 engine::CellIndex ChooseComputerMove() {
