@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "command_line/standard_descriptors.h"
 #include "game/controller.h"
 #include "game/main_window.h"
+#include "game/translation.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
 #include "platform/application.h"
@@ -32,6 +35,17 @@ namespace {
 // slow; one that has stopped costs no more than this.
 constexpr std::chrono::seconds ReviewsWaitAtClose{3};
 
+// The catalogues beside the program in the build folder, else where they are installed from the
+// installed program's folder.
+std::string CatalogueFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return settings::LocaleFromProgram;
+  const std::filesystem::path built = program.parent_path() / "locale";
+  if (std::filesystem::is_directory(built, error)) return built.string();
+  return (program.parent_path() / settings::LocaleFromProgram).lexically_normal().string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +58,9 @@ int main(int argc, char** argv) {
        arguments.end()});
   if (const std::optional<int> status = terlino::AnswerWithoutWindow(commandLine)) return *status;
   platform::OpenDisplay(argc, argv, command_line::GameProgram);
+  // The window speaks the language the desktop's locale names, as Qt has set it up.
+  std::setlocale(LC_ALL, "");
+  game::UseCatalogues(CatalogueFolder());
   platform::SayWhenNoFonts(command_line::GameProgram);
   const terlino::GameOptions& options = commandLine.options;
   std::optional<opponent::PuzzleSeries> puzzles;
