@@ -252,6 +252,7 @@ void controller_state::Reset() {
   GameState = Resetting;
   pointer_tracking::Reset();
   Sinks = {};
+  AttachSetupKeeper(nullptr);
   SetUpGame({});
   StartedFinished = false;
   FirstPlayedLevel = 0;

@@ -53,7 +53,7 @@ enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 
 namespace controller_state {
 // The controller as the program starts with it: Resetting, no cell seen under the mouse, no game
-// set up, no sinks, nothing graded.
+// set up, no sinks and no keeper of the set-up, nothing graded.
 void Reset();
 }  // namespace controller_state
 

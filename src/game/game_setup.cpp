@@ -9,9 +9,12 @@ namespace game {
 namespace {
 
 GameSetup Setup;
+std::function<void(const GameSetup&)> Keeper;
 
 // Every change of the set-up ends here, whoever makes it.
-void SetupChanged() {}
+void SetupChanged() {
+  if (Keeper) Keeper(Setup);
+}
 
 }  // namespace
 
@@ -19,6 +22,10 @@ void SetUpGame(GameSetup setup) {
   Setup = std::move(setup);
   coach::SetUp();
   SetupChanged();
+}
+
+void AttachSetupKeeper(std::function<void(const GameSetup&)> keeper) {
+  Keeper = std::move(keeper);
 }
 
 const GameSetup& CurrentSetup() {

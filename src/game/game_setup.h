@@ -31,6 +31,10 @@ struct GameSetup {
   std::function<void(const std::string& review)> printReview = nullptr;
 };
 void SetUpGame(GameSetup setup);
+// Whatever keeps the set-up between runs hears of every change of it from now on, a new set-up
+// and a new level alike, with the set-up as it then stands; nobody with nullptr. Attached after
+// the program's own set-up at start, so that only the window's choices reach it.
+void AttachSetupKeeper(std::function<void(const GameSetup& setup)> keeper);
 // The set-up the game runs with, for the window's menu to show and to change; a change of mode
 // takes effect with the next new game.
 const GameSetup& CurrentSetup();
