@@ -67,6 +67,10 @@ void ResetGameMenu() {
   LevelBeforePuzzles = std::nullopt;
 }
 
+void KeepLevelForAfterPuzzles(int level) {
+  LevelBeforePuzzles = level;
+}
+
 std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
   const GameMode mode = CurrentMode();
   const GameSetup& setup = CurrentSetup();

@@ -22,6 +22,9 @@ void SwitchCoach();
 void ChooseLevel(int level);
 // The menu as the program starts with it: no level kept from before a series of puzzles.
 void ResetGameMenu();
+// The level a game against the computer comes back to after the series of puzzles the program
+// starts with, as it does to the one chosen before a series begun from the menu.
+void KeepLevelForAfterPuzzles(int level);
 
 // What the menu's last items do, which is the window's to say.
 struct WindowCommands {
