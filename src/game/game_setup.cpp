@@ -37,6 +37,18 @@ void SetComputerLevel(int level) {
   SetupChanged();
 }
 
+void SetUpCoach(bool on) {
+  Setup.coach = on;
+  SetupChanged();
+}
+
+void SetUpOpponent(engine::Player computer, int level) {
+  Setup.computer = computer;
+  Setup.level = level;
+  Setup.puzzles = std::nullopt;
+  SetupChanged();
+}
+
 engine::CellIndex ChooseComputerMove() {
   return opponent::ChooseMove(Setup.level, Setup.random);
 }
