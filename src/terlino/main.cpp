@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                         printReview};
   // The options rule their own run, the desktop's actions too; without them the window's last
   // choices come back. Either way what the person then chooses in the window is remembered.
-  platform::TIniFile settings(
+  platform::TIniFile settingsFile(
       platform::UserSettingsFile(game::SettingsFolder, game::SettingsFileName));
   const auto say = [](const std::string& line) {
     command_line::WriteError(std::string(command_line::GameProgram) + ": " + line + "\n");
@@ -74,13 +74,13 @@ int main(int argc, char** argv) {
   if (options.setsUpGame) {
     game::SetUpGame(std::move(setup));
   } else {
-    const game::RememberedRead remembered = game::ReadRememberedSetup(settings);
-    const std::string fault = game::StartFault(settings, remembered);
+    const game::RememberedRead remembered = game::ReadRememberedSetup(settingsFile);
+    const std::string fault = game::StartFault(settingsFile, remembered);
     if (!fault.empty()) say(fault);
     startFaultSaid = !fault.empty();
     game::SetUpRememberedGame(remembered.setup, std::move(setup));
   }
-  game::KeepSetupIn(std::move(settings), say, startFaultSaid);
+  game::KeepSetupIn(std::move(settingsFile), say, startFaultSaid);
   platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);
