@@ -7,7 +7,7 @@
 # usage: language_check.sh TRANSLATED CATALOGUE_FOLDER
 set -euo pipefail
 translated=$1 catalogues=$2
-dutch="nieuw spel" english="new game"
+dutch="Sluiten" english="Close"
 for locale in en_US.UTF-8 nl_NL.UTF-8; do
   locale -a | grep -qix "${locale%.UTF-8}.utf8" ||
     { echo "the locale $locale is not installed (scripts/setup test installs it)" >&2; exit 1; }
