@@ -311,20 +311,26 @@ std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
   return CellAt(at->X, at->Y);
 }
 
-// Beside the board, on the margins and the status line, the right button opens the menu too.
+// Beside the board, on the margins, the status line and the pictures, the right button opens the
+// menu too.
 void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState, int x, int y) {
   if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
 }
 
-// A press on a cell places the mark with any button, on the cell the mouse was last seen over, as
-// the controller decides; the right one where no cell is under the pointer, neither where it was
-// last seen nor where it presses, opens the menu.
-void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState, int x,
+// A press on a free cell places the mark with any button, on the cell the mouse was last seen
+// over, as the controller decides. A right one with no mark to place, on a mark, between the
+// cells or when the game takes none, opens the menu; but not the second press of a double click,
+// whose first may just have placed the mark it lands on.
+void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x,
                                 int y) {
   HideCursor();
   const HoverValue hover = CurrentHoverCell();
-  const bool onCell = (hover >= 1 && hover <= engine::CellTotal) || CellAt(x, y) != 0;
-  if (button == platform::mbRight && !onCell) {
+  const engine::CellIndex cell = hover >= 1 && hover <= engine::CellTotal
+                                     ? static_cast<engine::CellIndex>(hover)
+                                     : CellAt(x, y);
+  const bool onFreeCell =
+      CurrentGameState() == AwaitingMove && cell != 0 && engine::Board[cell] == engine::Empty;
+  if (button == platform::mbRight && !onFreeCell && !shift.Contains(platform::ssDouble)) {
     ShowGameMenu({x, y});
     return;
   }

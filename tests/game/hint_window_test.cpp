@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -201,6 +202,77 @@ TEST_F(HintWindowTest, TheComputersLastMarkAndTheWinningLineAreNamed) {
   for (const int cell : {1, 2, 3})
     EXPECT_EQ(HintOnCell(cell), "De winnende lijn van O") << "cell " << cell;
   EXPECT_EQ(HintOnCell(10), "");
+}
+
+// Whether the menu came up, dismissed at once, while `press` ran.
+bool MenuOpenedBy(const std::function<void()>& press) {
+  const std::shared_ptr<bool> dismissed = DismissNextMenu();
+  press();
+  // The dismissal waits no longer for a menu that did not come.
+  platform::Application->ProcessMessages();
+  return *dismissed;
+}
+
+void RightClick(const platform::TControl& control) {
+  QWidget* widget = WidgetOf(control);
+  const QPoint at = Middle(widget);
+  SendMouse(widget, QEvent::MouseButtonPress, at.x(), at.y(), Qt::RightButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, at.x(), at.y(), Qt::RightButton);
+}
+
+void RightClickOnBoard(QPoint at) {
+  MoveOnBoard(at.x() - 1, at.y());
+  MoveOnBoard(at.x(), at.y());
+  PressOnBoard(at.x(), at.y(), Qt::RightButton);
+}
+
+// Wherever a right click has nothing to place it opens the menu, and a picture's own click does
+// not run besides: the marks stay, no analysis is written, no website opens.
+TEST_F(HintWindowTest, ARightClickThatPlacesNothingOpensTheMenuAndNothingElse) {
+  Open();
+  PlayCells({14, 1});
+  const struct {
+    const char* place;
+    std::function<void()> press;
+  } places[] = {
+      {"O's mark", [] { RightClickOnBoard(CellCentre(14)); }},
+      {"X's mark", [] { RightClickOnBoard(CellCentre(1)); }},
+      {"the cube", [] { RightClick(*Form1->newBtn); }},
+      {"the arrow", [] { RightClick(*Form1->backBtn); }},
+      {"the bulb", [] { RightClick(*Form1->analyseBtn); }},
+      {"the logo", [] { RightClick(*Form1->Image2); }},
+      {"the white area", [] { RightClickOnBoard(WhiteArea[1]); }},
+      {"the status line", [] { RightClick(*Form1->msgtext); }},
+  };
+  for (const auto& p : places) {
+    EXPECT_TRUE(MenuOpenedBy(p.press)) << p.place;
+    EXPECT_EQ(engine::MoveCount, 2) << p.place;
+  }
+  EXPECT_FALSE(game::AreAnnotationsShown());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(HintWindowTest, ARightClickOnAFreeCellStillPlacesTheMarkAndOnlyThere) {
+  Open();
+  EXPECT_FALSE(MenuOpenedBy([] { PlayCell(5, Qt::RightButton); }));
+  EXPECT_EQ(engine::Board[5], 1);
+  // A double click's second press lands on the mark its first placed: neither a menu nor a mark.
+  EXPECT_FALSE(MenuOpenedBy([] {
+    const QPoint at = CellCentre(6);
+    MoveOnBoard(at.x() - 1, at.y());
+    MoveOnBoard(at.x(), at.y());
+    SendMouse(BoardWidget(), QEvent::MouseButtonPress, at.x(), at.y(), Qt::RightButton);
+    SendMouse(BoardWidget(), QEvent::MouseButtonRelease, at.x(), at.y(), Qt::RightButton);
+    SendMouse(BoardWidget(), QEvent::MouseButtonDblClick, at.x(), at.y(), Qt::RightButton);
+    SendMouse(BoardWidget(), QEvent::MouseButtonRelease, at.x(), at.y(), Qt::RightButton);
+  }));
+  EXPECT_EQ(engine::Board[6], 2);
+  EXPECT_EQ(engine::MoveCount, 2);
+  // Once the game is over a free cell takes no mark, and the right click opens the menu there.
+  PlayCells({1, 10, 2, 11, 3});
+  ASSERT_EQ(game::CurrentGameState(), game::GameOver);
+  EXPECT_TRUE(MenuOpenedBy([] { RightClickOnBoard(CellCentre(27)); }));
+  EXPECT_EQ(engine::Board[27], engine::Empty);
 }
 
 }  // namespace
