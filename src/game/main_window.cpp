@@ -280,8 +280,12 @@ platform::TPoint TForm1::MenuPlace() const {
 void TForm1::ShowGameMenu(platform::TPoint onBoard) {
   if (!TakesInput()) return;
   platform::TPopupMenu menu;
-  menu.Items =
-      GameMenuItems({[this] { ShowHelp(); }, [this] { ShowAbout(); }, [this] { Close(); }});
+  menu.Items = GameMenuItems({.newGame = [this] { Image4Click(); },
+                              .takeBack = [this] { Image1Click(); },
+                              .analyse = [this] { analyseBtnClick(); },
+                              .help = [this] { ShowHelp(); },
+                              .about = [this] { ShowAbout(); },
+                              .close = [this] { Close(); }});
   menu.Popup(PaintBox1->ClientToScreen(onBoard));
 }
 

@@ -13,16 +13,19 @@
 
 #include "build_settings.h"
 #include "command_line/exit_status.h"
+#include "command_line/output.h"
 #include "command_line/program_names.h"
 #include "command_line/queued_output.h"
 #include "command_line/standard_descriptors.h"
 #include "game/controller.h"
 #include "game/main_window.h"
+#include "game/remembered_setup.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
 #include "platform/application.h"
 #include "platform/display.h"
 #include "platform/fonts.h"
+#include "platform/ini_file.h"
 #include "terlino/game_options.h"
 #include "terlino/qt_options.h"
 
@@ -56,9 +59,28 @@ int main(int argc, char** argv) {
     reviews.Queue((first ? "" : "\n") + review);
     first = false;
   };
-  game::SetUpGame({options.start.moves, options.computer, options.level,
-                   opponent::MakeRandomSource(options.seed), options.coach, std::move(puzzles),
-                   printReview});
+  game::GameSetup setup{options.start.moves, options.computer,
+                        options.level,       opponent::MakeRandomSource(options.seed),
+                        options.coach,       std::move(puzzles),
+                        printReview};
+  // The options rule their own run, the desktop's actions too; without them the window's last
+  // choices come back. Either way what the person then chooses in the window is remembered.
+  platform::TIniFile settingsFile(
+      platform::UserSettingsFile(game::SettingsFolder, game::SettingsFileName));
+  const auto say = [](const std::string& line) {
+    command_line::WriteError(std::string(command_line::GameProgram) + ": " + line + "\n");
+  };
+  bool startFaultSaid = false;
+  if (options.setsUpGame) {
+    game::SetUpGame(std::move(setup));
+  } else {
+    const game::RememberedRead remembered = game::ReadRememberedSetup(settingsFile);
+    const std::string fault = game::StartFault(settingsFile, remembered);
+    if (!fault.empty()) say(fault);
+    startFaultSaid = !fault.empty();
+    game::SetUpRememberedGame(remembered.setup, std::move(setup));
+  }
+  game::KeepSetupIn(std::move(settingsFile), say, startFaultSaid);
   platform::Application->SetApplicationName(command_line::GameProgram);
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);

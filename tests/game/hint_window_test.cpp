@@ -197,6 +197,7 @@ TEST_F(HintWindowTest, TheComputersLastMarkAndTheWinningLineAreNamed) {
   EXPECT_EQ(HintOnCell(framed[0]), "De laatste zet van de computer");
 
   game::StartMode(game::GameMode::TwoPeople);
+  Click(Form1->newBtn);
   PlayCells({1, 10, 2, 11, 3});
   ASSERT_EQ(game::CurrentGameState(), game::GameOver);
   for (const int cell : {1, 2, 3})
