@@ -17,6 +17,7 @@
 #include "game/controller.h"
 #include "game/game_menu.h"
 #include "game/help_text.h"
+#include "game/hint_text.h"
 #include "game/internal/bevel.h"
 #include "game/pictures.h"
 #include "game/translation.h"
@@ -32,10 +33,10 @@ using platform::TImage;
 constexpr platform::TColor BevelDark = 0x606060;
 constexpr platform::TColor BevelLight = 0xA0A0A0;
 
-// A picture button: sized by its picture, with the hand cursor and its hint, which is also what
-// a screen reader calls it.
+// A picture button: sized by its picture, with the hand cursor, its name, which is what a screen
+// reader calls it, and its hint.
 TImage* PictureButton(TForm1* form, platform::TPoint place, void (*draw)(platform::TBitmap&),
-                      const char* hint) {
+                      const char* name, const std::string& hint) {
   TImage* image = new TImage(form);
   draw(image->Bitmap());
   image->SetAutoSize(true);
@@ -43,9 +44,15 @@ TImage* PictureButton(TForm1* form, platform::TPoint place, void (*draw)(platfor
   image->SetCursor(platform::crHandPoint);
   image->SetHint(hint);
   image->SetShowHint(true);
-  image->SetAccessibleName(hint);
+  image->SetAccessibleName(name);
   return image;
 }
+
+// What a screen reader calls the pictures, as their hints name them.
+constexpr char NewGameName[] = "nieuw spel";
+constexpr char TakeBackName[] = "zet terug";
+constexpr char AnalyseName[] = "analyseren";
+constexpr char LogoName[] = "naar website";
 
 // Where the menu opens from the keyboard when the cursor is hidden: the board's top-left corner,
 // below the logo.
@@ -101,17 +108,22 @@ void TForm1::DescribeControls() {
   PaintBox1 = new platform::TPaintBox(this);
   PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
   PaintBox1->SetAccessibleParts(BoardReading());
-  backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, "zet terug");
-  Image2 = PictureButton(this, LogoPlace, DrawLogoPicture, "naar website");
+  PaintBox1->SetShowHint(true);
+  backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, TakeBackName,
+                          PictureHint(TakeBackName, KeyCommand::TakeBack));
+  Image2 = PictureButton(this, LogoPlace, DrawLogoPicture, LogoName, LogoName);
   Image2->SetTransparent(true);
-  analyseBtn = PictureButton(this, AnalysePlace, DrawAnalysePicture, "analyseren");
-  newBtn = PictureButton(this, NewGamePlace, DrawNewGamePicture, "nieuw spel");
+  analyseBtn = PictureButton(this, AnalysePlace, DrawAnalysePicture, AnalyseName,
+                             PictureHint(AnalyseName, KeyCommand::Analyse));
+  newBtn = PictureButton(this, NewGamePlace, DrawNewGamePicture, NewGameName,
+                         PictureHint(NewGameName, KeyCommand::NewGame));
   msgtext = new platform::TStaticText(this);
   msgtext->SetBounds(StatusLineBounds.Left, StatusLineBounds.Top,
                      StatusLineBounds.Right - StatusLineBounds.Left,
                      StatusLineBounds.Bottom - StatusLineBounds.Top);
   msgtext->SetBorderStyle(platform::sbsSunken);
   msgtext->SetFont({"Arial", -21, platform::clWindowText});
+  msgtext->SetShowHint(true);
   replyTimer_.SetInterval(ReplyDelay);
   preparationTimer_.SetInterval(0);
 }
@@ -144,6 +156,17 @@ void TForm1::BindHandlers() {
   PaintBox1->OnExit = [] { HideCursor(); };
   PaintBox1->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x,
                                   int y) { PaintBox1MouseDown(button, shift, x, y); };
+  // In a series of puzzles the cube brings the next one, however the series began; where the
+  // pointer rests on the board, its hint is what the cell there shows, or between the cells the
+  // menu's, as on the status line.
+  newBtn->HintAt = [](platform::TPoint) {
+    return PictureHint(CurrentSetup().puzzles ? NextPuzzleName : NewGameName, KeyCommand::NewGame);
+  };
+  PaintBox1->HintAt = [](platform::TPoint at) {
+    const engine::CellIndex cell = CellAt(at.X, at.Y);
+    return cell == 0 ? MenuHint() : CellHint(cell);
+  };
+  msgtext->HintAt = [](platform::TPoint) { return MenuHint(); };
   newBtn->OnClick = [this] { Image4Click(); };
   backBtn->OnClick = [this] { Image1Click(); };
   analyseBtn->OnClick = [this] { analyseBtnClick(); };
@@ -293,20 +316,26 @@ std::optional<engine::CellIndex> TForm1::CellUnderPointer() const {
   return CellAt(at->X, at->Y);
 }
 
-// Beside the board, on the margins and the status line, the right button opens the menu too.
+// Beside the board, on the margins, the status line and the pictures, the right button opens the
+// menu too.
 void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState, int x, int y) {
   if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
 }
 
-// A press on a cell places the mark with any button, on the cell the mouse was last seen over, as
-// the controller decides; the right one where no cell is under the pointer, neither where it was
-// last seen nor where it presses, opens the menu.
-void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState, int x,
+// A press on a free cell places the mark with any button, on the cell the mouse was last seen
+// over, as the controller decides. A right one with no mark to place, on a mark, between the
+// cells or when the game takes none, opens the menu; but not the second press of a double click,
+// whose first may just have placed the mark it lands on.
+void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x,
                                 int y) {
   HideCursor();
   const HoverValue hover = CurrentHoverCell();
-  const bool onCell = (hover >= 1 && hover <= engine::CellTotal) || CellAt(x, y) != 0;
-  if (button == platform::mbRight && !onCell) {
+  const engine::CellIndex cell = hover >= 1 && hover <= engine::CellTotal
+                                     ? static_cast<engine::CellIndex>(hover)
+                                     : CellAt(x, y);
+  const bool onFreeCell =
+      CurrentGameState() == AwaitingMove && cell != 0 && engine::Board[cell] == engine::Empty;
+  if (button == platform::mbRight && !onFreeCell && !shift.Contains(platform::ssDouble)) {
     ShowGameMenu({x, y});
     return;
   }

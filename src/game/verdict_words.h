@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the coach's signs mean, by Verdict, wherever the game says it in words: the status line,
-// the help and a screen reader's description of a graded cell.
+// the help, a screen reader's description of a graded cell and its hint.
 
 #include <iterator>
 
@@ -11,5 +11,9 @@ namespace game {
 
 inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "fout"};
 static_assert(std::size(VerdictMeaning) == std::size(engine::VerdictSign));
+// Why a mark is not the best, where a hint says it beside the meaning.
+inline constexpr const char* VerdictReason[] = {"", "een langzamere winst of een sneller verlies",
+                                                "een gewonnen stelling weggegeven"};
+static_assert(std::size(VerdictReason) == std::size(engine::VerdictSign));
 
 }  // namespace game

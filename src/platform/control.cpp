@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/control.h"
 
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/form.h"
@@ -32,6 +38,62 @@ void ApplyCursor(QWidget& widget, TCursor cursor) {
       return;
   }
 }
+
+// Answers the window system's question for the hint where the pointer rests with the hint the
+// control gives for that point, and keeps a hint it showed up to date while the pointer moves on
+// over the widget; Qt itself asks again only once the pointer has rested anew. A control without
+// a hint of its own at the point leaves the widget to Qt.
+class HintWatch final : public QObject {
+ public:
+  using HintAtPoint = std::function<std::optional<QString>(QPoint at)>;
+  HintWatch(QWidget* widget, HintAtPoint hintAt)
+      : QObject(widget), widget_(widget), hintAt_(std::move(hintAt)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<QString> text = hintAt_(help->pos());
+        if (!text) return false;
+        Show(*text, help->globalPos());
+        // As for a widget without a hint, Qt then waits as long again before the next.
+        if (text->isEmpty()) help->ignore();
+        return true;
+      }
+      case QEvent::MouseMove: {
+        const auto* move = static_cast<const QMouseEvent*>(event);
+        if (!shown_ || move->buttons() != Qt::NoButton) return false;
+        if (!QToolTip::isVisible()) {
+          shown_ = false;
+          return false;
+        }
+        if (const std::optional<QString> text = hintAt_(move->position().toPoint()))
+          Show(*text, move->globalPosition().toPoint());
+        return false;
+      }
+      case QEvent::Leave:
+        shown_ = false;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Show(const QString& text, QPoint global) {
+    shown_ = !text.isEmpty();
+    if (shown_) {
+      QToolTip::showText(global, text, widget_);
+    } else if (QToolTip::isVisible()) {
+      QToolTip::hideText();
+    }
+  }
+
+  QWidget* widget_;
+  HintAtPoint hintAt_;
+  bool shown_ = false;  // the hint showing is this widget's
+};
 
 TForm& CheckedOwner(TForm* owner) {
   assert(owner != nullptr && "a control needs its form");
@@ -63,6 +125,15 @@ void detail::WidgetAccess::Attach(TControl& control, QWidget* widget) {
   ApplyCursor(*attached, control.cursor_);
   control.ApplyHint();
   control.ApplyAccessibleName();
+  attached->installEventFilter(new HintWatch(attached, [&control](QPoint at) {
+    std::optional<QString> text;
+    if (control.HintAt && control.showHint_) {
+      const double zoom = control.Zoom();
+      const TPoint design{DesignPosition(at.x(), zoom), DesignPosition(at.y(), zoom)};
+      text = QString::fromStdString(control.HintAt(design));
+    }
+    return text;
+  }));
   attached->show();
 }
 

@@ -42,6 +42,11 @@ class TControl {
   void SetHint(const std::string& hint);
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool showHint);
+  // Where the hint depends on the part of the control the pointer rests on: the hint at a point,
+  // in the control's pixels, asked when the pointer comes to rest there while ShowHint is on, in
+  // place of Hint. While it shows it is asked again as the pointer moves, so that it changes
+  // from one part to the next at once; an empty text shows none and takes a shown one away.
+  std::function<std::string(TPoint at)> HintAt;
   // What a screen reader calls the control; nothing on the screen shows it.
   void SetAccessibleName(const std::string& name);
 

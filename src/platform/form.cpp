@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
@@ -15,7 +16,12 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -50,6 +56,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     if (destroyed && *destroyed == internalWinId()) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
+    if (destroyed) tips_.erase(*destroyed);
+    WatchTips(eventType, message);
     return false;
   }
 
@@ -59,8 +67,10 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != watchedWindow_) return false;
-    if (event->type() == QEvent::Expose && watchedWindow_->isExposed())
-      form_.ExposeControls({ExposedArea(*static_cast<QExposeEvent*>(event))});
+    if (event->type() == QEvent::Expose && watchedWindow_->isExposed()) {
+      const QRegion area = ExposedArea(*static_cast<QExposeEvent*>(event));
+      if (!UncoveredByATip(area)) form_.ExposeControls({area});
+    }
     return false;
   }
 
@@ -122,6 +132,60 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
   }
 
  private:
+  // A tip of the program's own that goes or moves uncovers what it lay on, and an X server without
+  // a compositor then exposes that part of the window, in the events of the same request. Nothing
+  // the paint boxes drew there was lost to another window: Qt shows the part again from its
+  // backing store, and the paint boxes are asked for nothing, so that a hint that lay on the
+  // board takes no text or highlight away with it. The server's exposures of the window come in
+  // runs, one for each change, each of which Qt hands on as one expose, in their order.
+  void WatchTips(const QByteArray& eventType, const void* message) {
+    const std::optional<std::uint16_t> sequence = NativeRequestSequence(eventType, message);
+    if (!sequence) return;
+    // A tip's window may be gone on Qt's side by the time the server reports it unmapped.
+    if (const std::optional<WId> mapped = NativeWindowMapped(eventType, message);
+        mapped && IsToolTip(*mapped))
+      tips_.insert(*mapped);
+    if (const std::optional<WId> changed = NativeWindowUnmappedOrReconfigured(eventType, message);
+        changed && (tips_.contains(*changed) || IsToolTip(*changed))) {
+      tipSequence_ = sequence;
+      return;
+    }
+    if (tipSequence_ != sequence) tipSequence_.reset();
+    const std::optional<NativeExposure> exposed = NativeWindowExposed(eventType, message);
+    if (!exposed || exposed->window != internalWinId()) return;
+    const double ratio = devicePixelRatioF();
+    const QRectF area(exposed->area);
+    run_.area += QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect();
+    run_.byTip = run_.byTip || tipSequence_.has_value();
+    if (!exposed->last) return;
+    // The tip's exposures are over; another client's change may come while the program asks the
+    // server nothing more, with the same sequence.
+    tipSequence_.reset();
+    runs_.push_back(std::exchange(run_, {}));
+    // Runs Qt never handed on, as while the window was unmapped, are forgotten in the end.
+    constexpr std::size_t MostRuns = 16;
+    if (runs_.size() > MostRuns) runs_.pop_front();
+  }
+
+  // Whether Qt's expose is a run of exposures a tip brought about. Qt's own exposes, of the whole
+  // window, match no run; a run before the one matched was never handed on.
+  bool UncoveredByATip(const QRegion& area) {
+    const auto run = std::find_if(runs_.begin(), runs_.end(), [&area](const ExposureRun& r) {
+      return (area - r.area).isEmpty();
+    });
+    if (run == runs_.end()) return false;
+    const bool byTip = run->byTip;
+    runs_.erase(runs_.begin(), std::next(run));
+    return byTip;
+  }
+
+  static bool IsToolTip(WId window) {
+    const QList<QWindow*> windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWindow* shown) {
+      return shown->type() == Qt::ToolTip && shown->handle() != nullptr && shown->winId() == window;
+    });
+  }
+
   // Qt's widgets no longer need the exposed area, since their backing store keeps the pixels,
   // so Qt marks it deprecated; the paint boxes draw straight on their surface and need it. An
   // expose without an area exposes the whole window.
@@ -135,6 +199,16 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
+  // The tips' windows the server has mapped, and the request that took one away or moved it,
+  // while the server's events still come from it.
+  std::set<WId> tips_;
+  std::optional<std::uint16_t> tipSequence_;
+  struct ExposureRun {
+    QRegion area;  // in the widget's pixels
+    bool byTip = false;
+  };
+  ExposureRun run_;  // the one still coming in
+  std::deque<ExposureRun> runs_;
   WindowPlacement placement_{form_, *this};
 };
 

@@ -98,12 +98,23 @@ class ImageView final : public QWidget, public SelfDescribing {
     QWidget::keyPressEvent(event);
   }
 
+  // The other buttons' presses are the form's, as on a spot no control covers, for its menu.
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
+    if (event->button() == Qt::LeftButton) {
+      pressed_ = true;
+    } else {
+      event->ignore();
+    }
   }
 
   // The second press of a double click arms no click.
-  void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      pressed_ = false;
+    } else {
+      event->ignore();
+    }
+  }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;

@@ -32,7 +32,8 @@ class TImage : public TControl {
   void SetTransparent(bool transparent);
 
   // A press and release of the left button on the picture, or Space or Enter while it has the
-  // focus; the second click of a double click does not count.
+  // focus; the second click of a double click does not count. A press of another button goes to
+  // the form's OnMouseDown, as a press where no control lies.
   std::function<void()> OnClick;
 
  private:

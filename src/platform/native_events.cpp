@@ -38,4 +38,36 @@ std::optional<NativePlace> NativeWindowPlaced(const QByteArray& eventType, const
   return NativePlace{event->window, QPoint(event->x, event->y)};
 }
 
+std::optional<std::uint16_t> NativeRequestSequence(const QByteArray& eventType,
+                                                   const void* message) {
+  if (eventType != "xcb_generic_event_t") return std::nullopt;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~SentByClient) == XCB_KEYMAP_NOTIFY) return std::nullopt;
+  return event->sequence;
+}
+
+std::optional<WId> NativeWindowMapped(const QByteArray& eventType, const void* message) {
+  if (!IsX11Event(eventType, message, XCB_MAP_NOTIFY)) return std::nullopt;
+  return static_cast<const xcb_map_notify_event_t*>(message)->window;
+}
+
+std::optional<WId> NativeWindowUnmappedOrReconfigured(const QByteArray& eventType,
+                                                      const void* message) {
+  if (IsX11Event(eventType, message, XCB_UNMAP_NOTIFY))
+    return static_cast<const xcb_unmap_notify_event_t*>(message)->window;
+  if (IsX11Event(eventType, message, XCB_CONFIGURE_NOTIFY)) {
+    const auto* event = static_cast<const xcb_configure_notify_event_t*>(message);
+    if (!(event->response_type & SentByClient)) return event->window;
+  }
+  return std::nullopt;
+}
+
+std::optional<NativeExposure> NativeWindowExposed(const QByteArray& eventType,
+                                                  const void* message) {
+  if (!IsX11Event(eventType, message, XCB_EXPOSE)) return std::nullopt;
+  const auto* event = static_cast<const xcb_expose_event_t*>(message);
+  return NativeExposure{event->window, QRect(event->x, event->y, event->width, event->height),
+                        event->count == 0};
+}
+
 }  // namespace platform

@@ -62,10 +62,10 @@ TEST_F(MainWindowTest, StartsWithItsWindowControlsAndFirstTurnMessage) {
     const char* hint;
   } controls[] = {
       {Form1->PaintBox1, 16, 8, 721, 713, ""},
-      {Form1->backBtn, 552, 624, 66, 74, "zet terug"},
+      {Form1->backBtn, 552, 624, 66, 74, "zet terug (Ctrl+Z)"},
       {Form1->Image2, 24, 24, 155, 37, "naar website"},
-      {Form1->analyseBtn, 656, 624, 60, 74, "analyseren"},
-      {Form1->newBtn, 440, 624, 76, 74, "nieuw spel"},
+      {Form1->analyseBtn, 656, 624, 60, 74, "analyseren (H)"},
+      {Form1->newBtn, 440, 624, 76, 74, "nieuw spel (Ctrl+N)"},
       {Form1->msgtext, 16, 736, 721, 33, ""},
   };
   for (const auto& c : controls) {

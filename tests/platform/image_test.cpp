@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -168,6 +169,50 @@ TEST_F(ImageTest, LeftClickFiresOnClickOnceEvenWhenDoubled) {
     QApplication::sendEvent(widget, &event);
   }
   EXPECT_EQ(clicks, 2);
+}
+
+struct FormPress {
+  TMouseButton button;
+  int x, y;
+  bool doubled;
+  friend bool operator==(const FormPress&, const FormPress&) = default;
+};
+
+// The right and middle buttons do nothing on a picture of their own: their presses, the second
+// of a double click too, reach the form where the picture lies, as on the form's own client area.
+TEST_F(ImageTest, PressesOfTheOtherButtonsGoToTheFormAndClickNothing) {
+  int clicks = 0;
+  image_->OnClick = [&] { ++clicks; };
+  std::vector<FormPress> presses;
+  form_.OnMouseDown = [&](TMouseButton button, TShiftState shift, int x, int y) {
+    presses.push_back({button, x, y, shift.Contains(ssDouble)});
+  };
+  form_.Show();
+  Application->ProcessMessages();
+  QWidget* widget = WidgetOf(*image_);
+  const auto send = [widget](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  const struct {
+    Qt::MouseButton button;
+    QEvent::Type press;
+    std::vector<FormPress> heard;
+  } cases[] = {
+      {Qt::RightButton, QEvent::MouseButtonPress, {{mbRight, 10 + 5, 10 + 4, false}}},
+      {Qt::MiddleButton, QEvent::MouseButtonPress, {{mbMiddle, 10 + 5, 10 + 4, false}}},
+      {Qt::RightButton, QEvent::MouseButtonDblClick, {{mbRight, 10 + 5, 10 + 4, true}}},
+      {Qt::LeftButton, QEvent::MouseButtonPress, {}},
+  };
+  for (const auto& c : cases) {
+    presses.clear();
+    send(c.press, c.button, {5, 4});
+    send(QEvent::MouseButtonRelease, c.button, {5, 4});
+    EXPECT_EQ(presses, c.heard) << "button " << c.button;
+  }
+  EXPECT_EQ(clicks, 1) << "the left click alone";
 }
 
 TEST_F(ImageTest, CursorAndHintReachTheWidget) {

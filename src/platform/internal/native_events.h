@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -23,5 +25,25 @@ struct NativePlace {
 // and its place on the screen; nothing for every other event. The server's own reports count from
 // the frame, which only the window manager knows.
 std::optional<NativePlace> NativeWindowPlaced(const QByteArray& eventType, const void* message);
+
+// The sequence number of the program's last request the server had carried out when it sent the
+// X11 event: the one that brought the event about, when the program's own request did. Nothing for
+// every other event, and for the one X11 event that carries none.
+std::optional<std::uint16_t> NativeRequestSequence(const QByteArray& eventType,
+                                                   const void* message);
+// The X11 window that an event reports mapped, or nothing for every other event.
+std::optional<WId> NativeWindowMapped(const QByteArray& eventType, const void* message);
+// The X11 window that an event reports unmapped or moved or resized by the server, or nothing for
+// every other event.
+std::optional<WId> NativeWindowUnmappedOrReconfigured(const QByteArray& eventType,
+                                                      const void* message);
+
+struct NativeExposure {
+  WId window;
+  QRect area;  // in the window's device pixels
+  bool last;   // of the parts one change uncovered
+};
+// A part of an X11 window that the server reports uncovered, or nothing for every other event.
+std::optional<NativeExposure> NativeWindowExposed(const QByteArray& eventType, const void* message);
 
 }  // namespace platform

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Rests a real pointer on the board, on an X server of its own (on_own_x_server.sh gives it one)
+# with a window manager, openbox, which makes the window active, as tips show only on an active
+# window, and composites nothing: a window that goes away exposes what it lay on. After the
+# analysis of O on 14 and 9 and X on 1, every free cell carries its value in X's blue; the pointer
+# rests on cell 2 until its hint shows over cells 2 and 3, then moves onto O's mark on 14, which
+# has none, and the hint goes. The values it lay on are all still written once the pointer has
+# rested again where no cell is and that hint shows, long after the paint that followed the first
+# one's going.
+# usage: hint_check.sh GAME CELLS (CELLS: the cell_place program)
+set -euo pipefail
+game=$1 cells=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
+
+readonly value_blue="#0000FF" tip_yellow="#FFFFDC"
+export XDG_CONFIG_HOME=$scratch/config
+start_window_manager
+
+"$game" 14 1 9 2>/dev/null &
+game_pid=$!
+find_window 60
+
+# The tip is a window of its own over the game's: the screen shows both, in screen pixels from the
+# client area's corner, wherever the window manager framed it.
+read -r origin_x origin_y < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+declare -A corner centre_x centre_y
+for cell in 2 3 4 5 6 7 8 14; do
+  find_cell "$cell"
+  # Where the analysis writes, at the cell's top-left corner.
+  corner[$cell]=30x18+$((origin_x + cell_left))+$((origin_y + cell_top))
+  centre_x[$cell]=$cell_x centre_y[$cell]=$cell_y
+done
+find_cell 2
+row_of_2_and_3=$((2 * (cell_right - cell_left) + 10))x$((cell_bottom - cell_top))
+readonly row_of_2_and_3+=+$((origin_x + cell_left))+$((origin_y + cell_top))
+
+values_written() {
+  local cell
+  for cell in 2 3 4 5 6 7 8; do
+    pixels_of root "${corner[$cell]}" "$value_blue" -gt 0 || {
+      echo "no value on cell $cell"
+      return 1
+    }
+  done
+}
+
+# The pointer comes to rest at a point of the client area, moving on by a pixel as a hand does.
+rest_at() {
+  xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 mousemove --window "$window" \
+    $(($1 + 1)) "$2"
+}
+rest_on() {
+  rest_at "${centre_x[$1]}" "${centre_y[$1]}"
+}
+# Above the middle layer, left of the small one, where no cell is and the menu's hint shows, and
+# below it where that hint comes.
+readonly white_x=316 white_y=108
+readonly below_white=400x60+$((origin_x + white_x))+$((origin_y + white_y))
+
+xdotool key h
+wait_until 20 "the analysis wrote no values" values_written
+
+rest_on 2
+wait_until 10 "no hint over cells 2 and 3" pixels_of root "$row_of_2_and_3" "$tip_yellow" -gt 100
+rest_on 14
+wait_until 10 "the hint stayed on a plain mark" pixels_of root "$row_of_2_and_3" "$tip_yellow" -eq 0
+rest_at "$white_x" "$white_y"
+wait_until 10 "no hint where no cell is" pixels_of root "$below_white" "$tip_yellow" -gt 100
+values_written || fail "a hint that went took values with it: $(values_written)"
