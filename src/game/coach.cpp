@@ -101,14 +101,14 @@ const Grade& Shown() {
 
 // Its sign on the graded cell, the better cells outlined in the mover's colour and the
 // refutation in the opponent's.
-CoachMarks Marks() {
+CoachMarks Marks(bool replyDue) {
   const Grade& grade = ShownGrade;
   if (grade.cell == 0) return {};
   return {grade.cell,
           grade.verdict,
           grade.betterCells,
           PlayerColour(grade.mover),
-          RefutationCells(grade),
+          replyDue ? engine::CellMask{0} : RefutationCells(grade),
           PlayerColour(engine::Opponent(grade.mover))};
 }
 

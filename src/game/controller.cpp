@@ -68,9 +68,9 @@ void EvaluateRestingPointer() {
 }
 
 // The board after a change of the position, the grade or the frame: cells lists those whose
-// marks came or went.
+// marks came or went. After the person's mark the computer's reply is due until it is played.
 void ShowBoard(engine::CellMask cells) {
-  ShowChange(cells, FramedMark, coach::Marks());
+  ShowChange(cells, FramedMark, coach::Marks(ComputerToMove()));
 }
 
 // The mark on the board, the computer's framed, with the grade; the pointer then counts as over

@@ -272,17 +272,21 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
 }
 
 // The refutation stays only while it is what happened: against the computer, after the corner
-// opening that X refutes on the centre, it is outlined at once and said once the reply is played:
-// a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the lesson
-// stays. Over seeds at the weakest level, which plays both.
+// opening that X refutes on the centre, it is outlined and said only once the reply is played,
+// the lesson alone showing during the computer's pause, which would otherwise give the reply
+// away: a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the
+// lesson stays. Over seeds at the weakest level, which plays both.
 TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
   bool kept = false, gone = false;
   for (std::uint32_t seed = 1; seed <= 40 && !(kept && gone); ++seed) {
     StartWith({{}, 2, opponent::WeakestLevel, opponent::RandomSource(seed), true});
     Play({1});
     ASSERT_EQ(ShownGrade().reply, 14);
+    ASSERT_EQ(CurrentGameState(), AwaitingReply);
     EXPECT_EQ(status.find("wint:"), std::string::npos)
         << "said once the reply is known: " << status;
+    EXPECT_EQ(RefutationCells(), 0u) << "outlined once the reply is played";
+    EXPECT_EQ(LessonCells(), CellBit(14)) << "the lesson shows at once";
     ReplyDue();
     const std::string where = "seed " + std::to_string(seed);
     EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << where;
