@@ -50,6 +50,7 @@ Grade GradeMark(engine::CellIndex cell) {
   const engine::MoveReview review = engine::ReviewMove(cell, values);
   Grade grade{cell, engine::Judge(review)};
   grade.mover = engine::PlayerToMove();
+  grade.playedValue = review.played;
   if (grade.verdict != engine::Verdict::Best) {
     grade.betterCells = values.bestCells;
     grade.betterValue = review.best;

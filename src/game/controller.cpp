@@ -110,9 +110,9 @@ std::optional<std::string> EndsGame(engine::Player player) {
 }
 
 // A puzzle's wrong mark waits for take-back, unanswered.
-void AwaitTakeBack(engine::Player person) {
+void AwaitTakeBack(engine::Player person, engine::MoveValue played) {
   GameState = AwaitingTakeBack;
-  SetStatusText(PuzzleMissedLine(person), PlayerColour(person));
+  SetStatusText(PuzzleMissedLine(person, played), PlayerColour(person));
 }
 
 // The computer's turn waits for the pace timer. A person's turn is announced; after the
@@ -135,7 +135,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   std::optional<Grade> grade;
   if ((CurrentSetup().coach || PuzzleGame()) && !byComputer) grade = coach::GradeMark(cell);
   const bool missed = PuzzleGame() && grade && grade->verdict != engine::Verdict::Best;
-  if (missed) puzzle_play::NoteHelp();
+  if (missed) puzzle_play::NoteWrongMark();
   const engine::Player player = engine::PlayMove(cell);
   coach::MarkPlaced(cell, byComputer, grade, missed);
   ShowMark(cell, byComputer);
@@ -143,7 +143,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   if (Sinks.Tell) Sinks.Tell(end ? MarkNewsWithEnd(player, cell, *end) : MarkNews(player, cell));
   if (end) return;
   if (missed) {
-    AwaitTakeBack(player);
+    AwaitTakeBack(player, grade->playedValue);
   } else {
     NextTurn(byComputer);
   }
@@ -208,7 +208,7 @@ void NewGame(engine::CellIndex) {
 
 void Analyse(engine::CellIndex) {
   GameState = Analysing;
-  if (PuzzleGame()) puzzle_play::NoteHelp();
+  if (PuzzleGame()) puzzle_play::NoteAnalysis();
   SetStatusText(AnalysingLine(), platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
@@ -328,7 +328,9 @@ void PlaceMarkAt(engine::CellIndex cell) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(TurnLine(player) + puzzle_play::Goal() + CoachWords(), PlayerColour(player));
+  std::string turn = puzzle_play::Turn();
+  if (turn.empty()) turn = TurnLine(player);
+  SetStatusText(turn + CoachWords(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

@@ -149,14 +149,18 @@ std::vector<TTextBlock> HelpText() {
       {TTextBlock::Heading, "Puzzels"},
       {TTextBlock::Paragraph,
        "Elke puzzel is een stelling met één snelste winst voor wie aan zet is: u. De "
-       "statusregel zegt in hoeveel zetten van uzelf u wint (\"win in 2 zetten\" waar de analyse "
-       "W3 schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
-       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet: "
-       "neem hem terug en probeer opnieuw; niets op het bord verraadt de oplossing. De lamp "
-       "geeft het antwoord. Wie zonder lamp en zonder verkeerde zet wint, leest \"Puzzel "
-       "opgelost.\", anders \"Puzzel opgelost met hulp.\". Een nieuw spel brengt de volgende "
-       "puzzel. De reeks heeft geen vast aantal: de puzzels komen uit partijen van de computer, "
-       "en geen stelling komt twee keer."},
+       "statusregel noemt het nummer van de puzzel in de reeks en uw teken, en zegt in hoeveel "
+       "zetten van uzelf u wint (\"Puzzel 1 voor X: win in 2 zetten\" waar de analyse W3 "
+       "schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
+       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet en "
+       "zegt de statusregel wat die zet doet (\"deze zet verliest\", of \"niet de snelste "
+       "winst\" bij een langzamere winst): neem hem terug en probeer opnieuw; niets op het bord "
+       "verraadt de oplossing. De lamp geeft het antwoord. Wie zonder lamp en zonder verkeerde "
+       "zet wint, leest \"Puzzel opgelost.\", na de lamp \"Puzzel opgelost met de analyse.\", "
+       "en anders hoeveel verkeerde zetten u terugnam (\"Puzzel opgelost na 1 teruggenomen "
+       "zet.\"), want de telling van de coach telt alleen de zetten op het bord. Een nieuw spel "
+       "brengt de volgende puzzel. De reeks heeft geen vast aantal: de puzzels komen uit "
+       "partijen van de computer, en geen stelling komt twee keer."},
   };
 }
 
