@@ -329,7 +329,7 @@ void PlaceMarkAt(engine::CellIndex cell) {
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
   std::string turn = puzzle_play::Turn();
-  if (turn.empty()) turn = TurnLine(player);
+  if (turn.empty()) turn = TurnLine(player, CurrentSetup().computer);
   SetStatusText(turn + CoachWords(), PlayerColour(player));
 }
 

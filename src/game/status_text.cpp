@@ -14,9 +14,9 @@ namespace {
 
 constexpr char TurnText[] = "  aan zet";
 constexpr char WinText[] = " wint. ";
-constexpr char ThinkingText[] = " (computer) denkt na";
-constexpr char ComputerWinsText[] = " (computer) wint. ";
-constexpr char PersonWinsText[] = " (u) wint. ";
+constexpr char ThinkingText[] = " denkt na";
+constexpr char ComputerText[] = " (computer)";
+constexpr char PersonText[] = " (u)";
 constexpr char FullCubeText[] = "Einde spel.";
 constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
 // Orca reads no change of a cell, so the news says where each mark went: the person hears their
@@ -50,6 +50,12 @@ std::string MarkAnd(engine::Player player, const char* text) {
   return std::string(1, PlayerMark[player]) + text;
 }
 
+// The player's mark, and against the computer whose it is: "O", "O (u)", "X (computer)".
+std::string Who(engine::Player player, engine::Player computer) {
+  if (computer == 0) return MarkAnd(player, "");
+  return MarkAnd(player, player == computer ? ComputerText : PersonText);
+}
+
 // "1 zet", "2 zetten"
 std::string Moves(int count) {
   return std::to_string(count) + (count == 1 ? MoveText : MovesText);
@@ -68,12 +74,12 @@ static_assert(std::size(engine::VerdictSign) == 3, "a count for each sign");
 
 }  // namespace
 
-std::string TurnLine(engine::Player toMove) {
-  return MarkAnd(toMove, TurnText);
+std::string TurnLine(engine::Player toMove, engine::Player computer) {
+  return Who(toMove, computer) + TurnText;
 }
 
 std::string ThinkingLine(engine::Player computer) {
-  return MarkAnd(computer, ThinkingText);
+  return Who(computer, computer) + ThinkingText;
 }
 
 std::string AnalysingLine() {
@@ -81,8 +87,7 @@ std::string AnalysingLine() {
 }
 
 std::string WinnerLine(engine::Player winner, engine::Player computer) {
-  if (computer == 0) return MarkAnd(winner, WinText);
-  return MarkAnd(winner, winner == computer ? ComputerWinsText : PersonWinsText);
+  return Who(winner, computer) + WinText;
 }
 
 std::string FullCubeLine() {

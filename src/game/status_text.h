@@ -6,9 +6,9 @@
 // which colour.
 //
 //   turn                 "O  aan zet"             a puzzle's turn  "Puzzel 3 voor X"
-//   the computer's pause "X (computer) denkt na"  puzzle goal      ": win in 2 zetten"
-//   the end              "X (computer) wint. "    the coach after  "   O: beter was W7 (omlijnd)"
-//                                                 a weaker mark    "   X wint: W5 (omlijnd)"
+//   against the computer "O (u)  aan zet"         puzzle goal      ": win in 2 zetten"
+//   the computer's pause "X (computer) denkt na"  the coach after  "   O: beter was W7 (omlijnd)"
+//   the end              "X (computer) wint. "    a weaker mark    "   X wint: W5 (omlijnd)"
 
 #include <string>
 
@@ -17,8 +17,9 @@
 
 namespace game {
 
-// Whose turn it is.
-std::string TurnLine(engine::Player toMove);
+// Whose turn it is; against the computer (0: two people play) whether the person's or the
+// computer's, as the end says who won.
+std::string TurnLine(engine::Player toMove, engine::Player computer);
 std::string ThinkingLine(engine::Player computer);
 std::string AnalysingLine();
 // Who won; against the computer (0: two people play) whether it was the person or the computer.

@@ -179,7 +179,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   ASSERT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(ShownGrade().betterCells, corner.bestCells) << "taken or free, they stay";
   EXPECT_EQ(ShownGrade().mover, 1);
-  EXPECT_EQ(status.rfind("O  aan zet   O: " + lesson, 0), 0u) << status;
+  EXPECT_EQ(status.rfind("O (u)  aan zet   O: " + lesson, 0), 0u) << status;
 
   engine::CellIndex anyFree = 1;
   while (engine::Board[anyFree] != engine::Empty)
@@ -215,7 +215,8 @@ TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
     ASSERT_EQ(engine::MoveCount, 0) << where;
     EXPECT_EQ(ShownGrade().cell, 0) << where;
     EXPECT_EQ(ShownGrade().betterCells, 0u) << where << ": the better cells stay hidden";
-    EXPECT_EQ(status, weaker ? "O  aan zet   zoek een betere zet" : "O  aan zet") << where;
+    const std::string turn = c.computer == 0 ? "O  aan zet" : "O (u)  aan zet";
+    EXPECT_EQ(status, weaker ? turn + "   zoek een betere zet" : turn) << where;
     Play({retry});
     ExpectGrade(retry, engine::Judge({retry, retryWant.played, retryWant.best}));
     EXPECT_EQ(ShownGrade().betterCells,
@@ -318,7 +319,7 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
   ExecuteCommand(NewGame);
   EXPECT_EQ(status, "O  aan zet" + on) << "said once what the signs mean";
   Start(1);  // the computer opens as O at once: the person's turn is the first
-  EXPECT_EQ(status, "X  aan zet" + on + meaning);
+  EXPECT_EQ(status, "X (u)  aan zet" + on + meaning);
   Start(0, false);
   EXPECT_EQ(status, "O  aan zet");
 }

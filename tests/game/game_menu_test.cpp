@@ -73,7 +73,7 @@ TEST_F(GameMenuTest, AModeStartsANewGameInItAtOnceAsTheOptionsWould) {
   Choose(PersonPlaysOItem);  // as --computer x
   EXPECT_EQ(CurrentSetup().computer, 2);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(status, "O  aan zet");
+  EXPECT_EQ(status, "O (u)  aan zet");
   Choose(PersonPlaysXItem);  // as --computer o: the computer opens after its pause
   EXPECT_EQ(CurrentSetup().computer, 1);
   EXPECT_EQ(CurrentGameState(), AwaitingReply);

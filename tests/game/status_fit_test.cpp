@@ -58,8 +58,10 @@ std::vector<std::string> WidestTexts() {
   const std::string puzzleTurn = PuzzleTurnLine(999, 1) + PuzzleGoalPart(14);
   return {
       ThinkingLine(1) + lesson,
-      TurnLine(1) + lesson + RefutationPart(1, value),
-      TurnLine(1) + CoachOnPart(true, false),
+      TurnLine(1, 2) + lesson + RefutationPart(1, value),
+      TurnLine(1, 0) + lesson + RefutationPart(1, value),
+      TurnLine(1, 1) + CoachOnPart(true, false),
+      TurnLine(1, 2) + CoachOnPart(true, false),
       puzzleTurn + CoachOnPart(true, true),
       puzzleTurn + TryAgainPart(),
       puzzleTurn + CoachOnPart(false, true),
