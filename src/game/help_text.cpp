@@ -9,6 +9,7 @@
 #include "build_settings.h"
 #include "engine/best_play.h"
 #include "game/command_table.h"
+#include "game/game_menu.h"
 #include "game/verdict_words.h"
 #include "opponent/opponent.h"
 
@@ -29,8 +30,15 @@ std::string Chance(int level) {
   return std::to_string(opponent::PerfectChance[level]) + " %";
 }
 
+// A menu item's caption as it reads, without the "&" before its letter.
+std::string Caption(const char* item) {
+  std::string caption = item;
+  caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+  return caption;
+}
+
 // What a command's keys do, after their names.
-const char* KeysDo(KeyCommand command) {
+std::string KeysDo(KeyCommand command) {
   switch (command) {
     case KeyCommand::MoveInLayer:
       return "een vakje verder in dezelfde laag";
@@ -50,6 +58,8 @@ const char* KeysDo(KeyCommand command) {
       return "deze hulp";
     case KeyCommand::GameMenu:
       return "het spelmenu";
+    case KeyCommand::Dismiss:
+      return "deze hulp, \"" + Caption(AboutItem) + "\" of het spelmenu sluiten";
     case KeyCommand::Close:
       return "sluiten";
     case KeyCommand::MoveFocus:
