@@ -30,6 +30,13 @@ std::string Chance(int level) {
   return std::to_string(opponent::PerfectChance[level]) + " %";
 }
 
+// After the level the computer plays at until another is chosen.
+std::string DefaultMark(int level) {
+  return level == opponent::DefaultLevel ? " (standaard)" : "";
+}
+
+std::string DutchNames(std::span<const CommandKey> keys);
+
 // A menu item's caption as it reads, without the "&" before its letter.
 std::string Caption(const char* item) {
   std::string caption = item;
@@ -62,8 +69,10 @@ std::string KeysDo(KeyCommand command) {
       return "deze hulp, \"" + Caption(AboutItem) + "\" of het spelmenu sluiten";
     case KeyCommand::Close:
       return "sluiten";
+    // A picture is pressed by the keys that place a mark on the board.
     case KeyCommand::MoveFocus:
-      return "naar de plaatjes en het logo, die spatie of Enter indrukt";
+      return "naar de plaatjes en het logo, die u met " +
+             DutchNames(RowOf(KeyCommand::PlaceMark).Keys()) + " indrukt";
   }
   return "";
 }
@@ -112,34 +121,38 @@ std::vector<TTextBlock> HelpText() {
        "lagen, ook schuin, wint. Elk spel wordt beslist."},
       {TTextBlock::Heading, "Met de muis"},
       {TTextBlock::Paragraph,
-       "Klik op een vrij vakje om uw teken te zetten. De plaatjes rechtsonder: nieuw spel, zet "
+       "Klik met welke muisknop ook op een vrij vakje om uw teken te zetten. De plaatjes "
+       "rechtsonder: nieuw spel, zet "
        "terug, analyseren. Het logo opent de website. Een klik met de rechterknop naast de "
        "vakjes opent het spelmenu."},
       {TTextBlock::Heading, "Met de toetsen"},
       {TTextBlock::Paragraph, KeysParagraph()},
       {TTextBlock::Heading, "De analyse"},
       {TTextBlock::Paragraph,
-       "De lamp (of " + DutchName(RowOf(KeyCommand::Analyse).Keys().front()) +
-           ") schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
+       "De lamp, of de toets " + DutchNames(RowOf(KeyCommand::Analyse).Keys()) +
+           ", schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
            "als beide spelers daarna zo goed mogelijk spelen. De zetten van beide spelers worden "
            "geteld, de zet op dat vakje als eerste.\n"
            "W n: winst, uw lijn is vol op de n-de zet. W1 wint meteen, W3 met uw volgende zet na "
            "het antwoord van de ander.\n"
            "V n: verlies, de ander maakt een lijn vol op de n-de zet. V2: meteen met het "
-           "antwoord.\n"
-           "= zou gelijkspel zijn; op deze kubus komt dat niet voor."},
+           "antwoord."},
       {TTextBlock::Heading, "De computer"},
       {TTextBlock::Paragraph,
        "Kies in het spelmenu tegen de computer te spelen, met O (u begint) of met X, en zijn "
        "niveau, dat vanaf zijn volgende zet geldt:\n"
-       "1 beginner: neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
-       "2 gevorderd: speelt " +
-           Chance(2) +
+       "1 beginner" +
+           DefaultMark(1) +
+           ": neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
+           "2 gevorderd" +
+           DefaultMark(2) + ": speelt " + Chance(2) +
            " van de keren de beste zet, anders als 1\n"
-           "3 sterk: speelt " +
-           Chance(3) +
+           "3 sterk" +
+           DefaultMark(3) + ": speelt " + Chance(3) +
            " van de keren de beste zet, anders als 1\n"
-           "4 perfect: de snelste winst of het langzaamste verlies\n"
+           "4 perfect" +
+           DefaultMark(4) +
+           ": de snelste winst of het langzaamste verlies\n"
            "Zijn laatste zet heeft een lijn in zijn kleur om het vakje."},
       {TTextBlock::Heading, "De coach"},
       {TTextBlock::Paragraph,
@@ -169,8 +182,10 @@ std::vector<TTextBlock> HelpText() {
        "zet wint, leest \"Puzzel opgelost.\", na de lamp \"Puzzel opgelost met de analyse.\", "
        "en anders hoeveel verkeerde zetten u terugnam (\"Puzzel opgelost na 1 teruggenomen "
        "zet.\"), want de telling van de coach telt alleen de zetten op het bord. Een nieuw spel "
-       "brengt de volgende puzzel. De reeks heeft geen vast aantal: de puzzels komen uit "
-       "partijen van de computer, en geen stelling komt twee keer."},
+       "(de kubus, " +
+           DutchNames(RowOf(KeyCommand::NewGame).Keys()) + ") of \"" + Caption(NextPuzzleItem) +
+           "\" in het spelmenu brengt de volgende puzzel. De reeks heeft geen vast aantal: de "
+           "puzzels komen uit partijen van de computer, en geen stelling komt twee keer."},
   };
 }
 
