@@ -18,6 +18,10 @@ namespace {
 
 using platform::TTextBlock;
 
+// The holder and years of the package's copyright file, "2026 Terlino developers", in Dutch.
+constexpr char CopyrightYears[] = "2026";
+constexpr char CopyrightHolder[] = "de makers van Terlino (3D)";
+
 std::string Sign(engine::Verdict verdict) {
   return engine::VerdictSign[static_cast<int>(verdict)];
 }
@@ -196,10 +200,11 @@ std::vector<TTextBlock> AboutText() {
       {TTextBlock::Paragraph,
        "De analyse is exact: ze doorzoekt elke voortzetting tot het einde van het spel, dus "
        "elke W en V klopt."},
+      {TTextBlock::Paragraph, std::string("© ") + CopyrightYears + " " + CopyrightHolder},
       {TTextBlock::Paragraph,
        "Vrije software: u mag het verspreiden en aanpassen onder de GNU General Public License, "
        "versie 3 of later."},
-      {TTextBlock::Paragraph, std::string("Website: ") + settings::Website},
+      {TTextBlock::Paragraph, "Website: ", settings::Website},
   };
 }
 
