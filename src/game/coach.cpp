@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/internal/coach.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ bool TryingAgain = false;
 // the coach is on until the first, and what the signs mean only until the very first.
 bool GradedThisGame = false;
 bool SignsExplained = false;
+// The levels of the marks graded in this game, a bit each: the coach may have come on or gone
+// off during it, and the end counts exactly the marks it graded.
+std::uint32_t GradedLevels = 0;
+static_assert(engine::CellTotal < 32, "a bit for each level");
 
 void Forget(engine::CellIndex& reply, engine::LineRecord& line) {
   reply = 0;
@@ -34,6 +39,7 @@ void Forget(engine::CellIndex& reply, engine::LineRecord& line) {
 void Reset() {
   ShownGrade = {};
   TryingAgain = GradedThisGame = SignsExplained = false;
+  GradedLevels = 0;
 }
 
 void SetUp() {
@@ -43,6 +49,7 @@ void SetUp() {
 void NewGame() {
   ShownGrade = {};
   TryingAgain = GradedThisGame = false;
+  GradedLevels = 0;
 }
 
 Grade GradeMark(engine::CellIndex cell) {
@@ -81,6 +88,7 @@ void MarkPlaced(engine::CellIndex cell, bool byComputer, const std::optional<Gra
   if (grade) {
     ShownGrade = *grade;
     GradedThisGame = SignsExplained = true;
+    GradedLevels |= std::uint32_t{1} << engine::MoveCount;
   }
   if (grade && puzzleMissed) {
     ShownGrade.betterCells = 0;
@@ -91,9 +99,19 @@ void MarkPlaced(engine::CellIndex cell, bool byComputer, const std::optional<Gra
 }
 
 void TakenBack(engine::CellMask takenBack) {
+  GradedLevels &= (std::uint32_t{2} << engine::MoveCount) - 1;
   const Grade shown = std::exchange(ShownGrade, Grade{});
   TryingAgain = shown.cell != 0 && (takenBack & engine::CellBit(shown.cell)) &&
                 shown.verdict != engine::Verdict::Best;
+}
+
+void CameOn() {
+  GradedThisGame = false;
+}
+
+void Stopped() {
+  ShownGrade = {};
+  TryingAgain = false;
 }
 
 const Grade& Shown() {
@@ -126,17 +144,17 @@ std::string Words(bool coachOn, bool puzzle, bool thinking) {
   return CoachOnPart(!SignsExplained, puzzle);
 }
 
-// Each person's marks counted as the review of the whole game grades them, so that the end says
-// how the game went; the start position's and the computer's marks are no one's to count.
-std::string ReviewAtEnd(int firstPlayedLevel, engine::Player computer,
+// Each person's graded marks counted as the review of the whole game grades them, so that the
+// end says how the game went; the start position's, the computer's and those placed while the
+// coach was off are no one's to count.
+std::string ReviewAtEnd(engine::Player computer,
                         const std::function<void(const std::string& review)>& print) {
   const engine::GameReview review = engine::ReviewGame();
   if (print) print(notation::ReviewText(review));
   int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
-  for (int i = firstPlayedLevel; i < review.length; ++i) {
-    const engine::Player player = engine::PlayerOfLevel(i + 1);
-    if (player != computer) ++count[player][static_cast<int>(engine::Judge(review.moves[i]))];
-  }
+  for (int i = 0; i < review.length; ++i)
+    if (GradedLevels & (std::uint32_t{1} << (i + 1)))
+      ++count[engine::PlayerOfLevel(i + 1)][static_cast<int>(engine::Judge(review.moves[i]))];
   std::string text;
   for (engine::Player player = 1; player <= 2; ++player)
     if (player != computer) text += SummaryPart(player, count[player]);

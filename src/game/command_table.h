@@ -93,15 +93,17 @@ inline constexpr CommandRow CommandTable[] = {
       KeyOnBoard(platform::vkNext, StepToLargerLayer)}},
     {KeyCommand::MoveToCentre, {KeyOnBoard(platform::vkHome, StepToCentre)}},
     {KeyCommand::PlaceMark, {KeyOnBoard(platform::vkReturn), KeyOnBoard(platform::vkSpace)}},
-    {KeyCommand::NewGame, {KeyInWindow(platform::KeyOfLetter('N'), WithCtrl)}},
+    {KeyCommand::NewGame, {KeyInWindow(platform::KeyOfLetter('N'), WithCtrl)}, "&Nieuw spel"},
     // Backspace by its character, which Shift leaves as it is and Ctrl makes DEL.
     {KeyCommand::TakeBack,
      {KeyInWindow(platform::KeyOfLetter('Z'), WithCtrl), KeyTyped(platform::vkBack),
-      KeyTyped(platform::vkBack, WithShift)}},
+      KeyTyped(platform::vkBack, WithShift)},
+     "&Zet terug"},
     // Ctrl+H types Backspace's character: heard as a key first and swallowed, it analyses and
     // takes nothing back.
     {KeyCommand::Analyse,
-     {KeyInWindow(platform::KeyOfLetter('H')), KeyInWindow(platform::KeyOfLetter('H'), WithCtrl)}},
+     {KeyInWindow(platform::KeyOfLetter('H')), KeyInWindow(platform::KeyOfLetter('H'), WithCtrl)},
+     "&Analyseren"},
     {KeyCommand::Help, {KeyInWindow(platform::vkF1)}, "&Help"},
     {KeyCommand::GameMenu,
      {KeyInWindow(platform::vkF10), KeyInWindow(platform::vkF10, WithShift),

@@ -53,10 +53,14 @@ void PlayStartMoves() {
   FirstPlayedLevel = MoveCount;
 }
 
-void AwaitReply() {
-  GameState = AwaitingReply;
+void ShowThinkingMessage() {
   SetStatusText(ThinkingLine(CurrentSetup().computer) + CoachWords(true),
                 PlayerColour(CurrentSetup().computer));
+}
+
+void AwaitReply() {
+  GameState = AwaitingReply;
+  ShowThinkingMessage();
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
 
@@ -67,10 +71,16 @@ void EvaluateRestingPointer() {
   if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
+// What the board shows of the coach's grade: after the person's mark the computer's reply is due
+// until it is played.
+CoachMarks ShownCoachMarks() {
+  return coach::Marks(ComputerToMove());
+}
+
 // The board after a change of the position, the grade or the frame: cells lists those whose
-// marks came or went. After the person's mark the computer's reply is due until it is played.
+// marks came or went.
 void ShowBoard(engine::CellMask cells) {
-  ShowChange(cells, FramedMark, coach::Marks(ComputerToMove()));
+  ShowChange(cells, FramedMark, ShownCoachMarks());
 }
 
 // The mark on the board, the computer's framed, with the grade; the pointer then counts as over
@@ -103,8 +113,7 @@ std::optional<std::string> EndsGame(engine::Player player) {
   std::string text = (won ? WinnerLine(player, CurrentSetup().computer) : std::string()) +
                      (full ? FullCubeLine() : "") + (won ? puzzle_play::Solved(player) : "");
   if (CurrentSetup().coach)
-    text +=
-        coach::ReviewAtEnd(FirstPlayedLevel, CurrentSetup().computer, CurrentSetup().printReview);
+    text += coach::ReviewAtEnd(CurrentSetup().computer, CurrentSetup().printReview);
   ShowGameOver(text);
   return text;
 }
@@ -158,6 +167,21 @@ int MarksToTakeBack() {
                                                                                 : 0;
   if (PuzzleGame() && MoveCount - marks < FirstPlayedLevel) return 0;
   return marks;
+}
+
+// The board after the set-up changed what the coach shows or whose mark stands framed. A cell
+// drawn anew loses its analysis text, so the analysis goes whole where the coach's marks change,
+// rather than from some of its cells.
+void ShowSetupChange(const CoachMarks& coachBefore) {
+  if (ShownCoachMarks() != coachBefore) ClearAnnotations();
+  ShowBoard(0);
+}
+
+// The status line for the state the game is in, after the set-up changed what it says; a
+// finished game's and a puzzle's wrong mark's texts stay as they were written.
+void RestateStatus() {
+  if (GameState == AwaitingMove) ShowTurnMessage();
+  if (GameState == AwaitingReply) ShowThinkingMessage();
 }
 
 // The command operations, reached only through the dispatch table; PlaceMarkAtCursor's cell comes
@@ -238,12 +262,22 @@ constexpr Dispatch DispatchTable[] = {
     {operation::PlaceMarkAtCursor, {false, false, true, false, false, false}},
 };
 
-void Dispatched(GameCommand command, engine::CellIndex cell) {
-  if (command >= std::size(DispatchTable)) return;
+bool Accepted(GameCommand command) {
+  if (command >= std::size(DispatchTable)) return false;
   const Dispatch& entry = DispatchTable[command];
-  if (entry.operation == nullptr || !entry.accepted[GameState]) return;
+  return entry.operation != nullptr && entry.accepted[GameState];
+}
+
+void Dispatched(GameCommand command, engine::CellIndex cell) {
+  if (!Accepted(command)) return;
   StartedFinished = false;
-  entry.operation(cell);
+  DispatchTable[command].operation(cell);
+}
+
+// A set-up changed by the person: never while the analysis uses the position or a game is being
+// set up.
+bool SetupChangeable() {
+  return GameState != Resetting && GameState != Analysing;
 }
 
 }  // namespace
@@ -252,6 +286,7 @@ void controller_state::Reset() {
   GameState = Resetting;
   pointer_tracking::Reset();
   Sinks = {};
+  AttachSetupKeeper(nullptr);
   SetUpGame({});
   StartedFinished = false;
   FirstPlayedLevel = 0;
@@ -266,6 +301,41 @@ TGameState CurrentGameState() {
 
 bool TakesInput() {
   return GameState == AwaitingMove || GameState == GameOver || GameState == AwaitingTakeBack;
+}
+
+bool CommandAvailable(GameCommand command) {
+  return Accepted(command) && (command != TakeBack || MarksToTakeBack() > 0);
+}
+
+void SetCoach(bool on) {
+  if (!SetupChangeable() || on == CurrentSetup().coach) return;
+  const CoachMarks before = ShownCoachMarks();
+  SetUpCoach(on);
+  if (on) coach::CameOn();
+  if (!on && !PuzzleGame()) coach::Stopped();
+  ShowSetupChange(before);
+  RestateStatus();
+}
+
+// Only a mark to come can be the new opponent's, so nothing is taken back or undone: the reply
+// the computer was pausing for, on the side it no longer plays, is called off by the state; the
+// frame stays on the last mark only while it is still the computer's. A puzzle's position becomes
+// the game's, and its wrong mark, unanswered, is an ordinary one.
+void ChangeOpponent(engine::Player computer, int level) {
+  if (!SetupChangeable()) return;
+  if (GameState == GameOver || MoveCount == 0) {
+    SetUpOpponent(computer, level);
+    ExecuteCommand(NewGame);
+    return;
+  }
+  if (!PuzzleGame() && computer == CurrentSetup().computer) return;
+  const CoachMarks before = ShownCoachMarks();
+  SetUpOpponent(computer, level);
+  if (!CurrentSetup().coach) coach::Stopped();
+  if (FramedMark != 0 && Board[FramedMark] != computer) FramedMark = 0;
+  ShowSetupChange(before);
+  GameState = AwaitingMove;
+  NextTurn(false);
 }
 
 void AttachControllerSinks(ControllerSinks sinks) {

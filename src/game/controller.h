@@ -53,7 +53,7 @@ enum HoverSentinel : HoverValue { NoHoverAfterMove = 100 };
 
 namespace controller_state {
 // The controller as the program starts with it: Resetting, no cell seen under the mouse, no game
-// set up, no sinks, nothing graded.
+// set up, no sinks and no keeper of the set-up, nothing graded.
 void Reset();
 }  // namespace controller_state
 
@@ -63,6 +63,19 @@ HoverValue CurrentHoverCell();
 // while a game or a puzzle's wrong mark waits for take-back or a new game; not during the
 // analysis, which they would hold up, nor during the computer's pause.
 bool TakesInput();
+// Whether the command would do something now: the state accepts it, and take-back has a mark to
+// take back. For the menu, which greys the items of the others.
+bool CommandAvailable(GameCommand command);
+
+// The set-up changed in the middle of a game, which goes on from its position. Ignored during the
+// analysis and while a game is being set up.
+// The coach grades from the person's next mark on, and the end counts the marks it graded. Gone
+// off, outside a puzzle, whose marks are graded all the same, its grade leaves the board.
+void SetCoach(bool on);
+// The computer plays side computer (0: two people play) at level, outside any series of puzzles:
+// from the position as it stands, placing its mark after its pause when it is its turn. After a
+// finished game, or on the empty board, a new game starts instead, with the new opponent.
+void ChangeOpponent(engine::Player computer, int level);
 
 // What the controller writes on besides the board, handed over once by the window when it
 // starts, as the board view receives its canvas. Until then nothing is written.

@@ -24,9 +24,16 @@ void StartWith(GameSetup setup) {
 static_assert(std::size(LevelItems) == opponent::StrongestLevel + 1);
 
 // The item of a command with keys: its caption and the key it shows, from the command table.
-platform::TMenuItem CommandItem(KeyCommand command, std::function<void()> onClick) {
-  return {RowOf(command).menuCaption, false, false, true, std::move(onClick),
+platform::TMenuItem CommandItem(KeyCommand command, std::function<void()> onClick,
+                                bool enabled = true) {
+  return {RowOf(command).menuCaption, false, false, enabled, std::move(onClick),
           MenuShortCut(command)};
+}
+
+// A game command's item, greyed where the controller would do nothing with it now.
+platform::TMenuItem GameCommandItem(KeyCommand command, GameCommand gameCommand,
+                                    std::function<void()> onClick) {
+  return CommandItem(command, std::move(onClick), CommandAvailable(gameCommand));
 }
 
 }  // namespace
@@ -38,25 +45,23 @@ GameMode CurrentMode() {
   return setup.computer == 2 ? GameMode::PersonPlaysO : GameMode::PersonPlaysX;
 }
 
-// A new game starts from the empty board, or from the series' next puzzle.
+// A series of puzzles starts afresh, with its first puzzle; the other modes play on from the
+// position, or from the empty board after a finished game.
 void StartMode(GameMode mode) {
   GameSetup setup = CurrentSetup();
   if (mode == GameMode::Puzzles) {
     if (!setup.puzzles) LevelBeforePuzzles = setup.level;
     setup.puzzles = opponent::MakePuzzleSeries(std::nullopt);
-  } else {
-    if (setup.puzzles) setup.level = LevelBeforePuzzles.value_or(opponent::DefaultLevel);
-    setup.puzzles = std::nullopt;
-    setup.computer = mode == GameMode::TwoPeople ? 0 : mode == GameMode::PersonPlaysO ? 2 : 1;
+    StartWith(std::move(setup));
+    return;
   }
-  StartWith(std::move(setup));
+  const int level =
+      setup.puzzles ? LevelBeforePuzzles.value_or(opponent::DefaultLevel) : setup.level;
+  ChangeOpponent(mode == GameMode::TwoPeople ? 0 : mode == GameMode::PersonPlaysO ? 2 : 1, level);
 }
 
-// In a puzzle, the series goes on with its next puzzle.
 void SwitchCoach() {
-  GameSetup setup = CurrentSetup();
-  setup.coach = !setup.coach;
-  StartWith(std::move(setup));
+  SetCoach(!CurrentSetup().coach);
 }
 
 void ChooseLevel(int level) {
@@ -67,6 +72,10 @@ void ResetGameMenu() {
   LevelBeforePuzzles = std::nullopt;
 }
 
+void KeepLevelForAfterPuzzles(int level) {
+  LevelBeforePuzzles = level;
+}
+
 std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
   const GameMode mode = CurrentMode();
   const GameSetup& setup = CurrentSetup();
@@ -74,34 +83,30 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
     return platform::TMenuItem{
         caption, mode == itsMode, true, true, [itsMode] { StartMode(itsMode); }, {}};
   };
+  // The computer's level counts only against the computer, which defends a puzzle as well as it
+  // can.
+  const bool levelCounts = mode == GameMode::PersonPlaysO || mode == GameMode::PersonPlaysX;
   std::vector<platform::TMenuItem> items = {
+      GameCommandItem(KeyCommand::NewGame, NewGame, commands.newGame),
+      GameCommandItem(KeyCommand::TakeBack, TakeBack, commands.takeBack),
+      GameCommandItem(KeyCommand::Analyse, Analyse, commands.analyse),
+      platform::MenuSeparator(),
       modeItem(TwoPeopleItem, GameMode::TwoPeople),
       modeItem(PersonPlaysOItem, GameMode::PersonPlaysO),
       modeItem(PersonPlaysXItem, GameMode::PersonPlaysX),
+      modeItem(PuzzlesItem, GameMode::Puzzles),
+      {NextPuzzleItem, false, false, mode == GameMode::Puzzles, commands.newGame, {}},
       platform::MenuSeparator(),
   };
   for (int level = opponent::WeakestLevel; level <= opponent::StrongestLevel; ++level)
     items.push_back({LevelItems[level],
                      setup.level == level,
                      true,
-                     mode != GameMode::Puzzles,
+                     levelCounts,
                      [level] { ChooseLevel(level); },
                      {}});
   items.push_back(platform::MenuSeparator());
   items.push_back({CoachItem, setup.coach, false, true, SwitchCoach, {}});
-  items.push_back(platform::MenuSeparator());
-  items.push_back({PuzzlesItem,
-                   mode == GameMode::Puzzles,
-                   false,
-                   true,
-                   [] { StartMode(GameMode::Puzzles); },
-                   {}});
-  items.push_back({NextPuzzleItem,
-                   false,
-                   false,
-                   mode == GameMode::Puzzles,
-                   [] { ExecuteCommand(NewGame); },
-                   {}});
   items.push_back(platform::MenuSeparator());
   items.push_back(CommandItem(KeyCommand::Help, commands.help));
   items.push_back({AboutItem, false, false, true, commands.about, {}});

@@ -9,9 +9,12 @@ namespace game {
 namespace {
 
 GameSetup Setup;
+std::function<void(const GameSetup&)> Keeper;
 
 // Every change of the set-up ends here, whoever makes it.
-void SetupChanged() {}
+void SetupChanged() {
+  if (Keeper) Keeper(Setup);
+}
 
 }  // namespace
 
@@ -21,12 +24,28 @@ void SetUpGame(GameSetup setup) {
   SetupChanged();
 }
 
+void AttachSetupKeeper(std::function<void(const GameSetup&)> keeper) {
+  Keeper = std::move(keeper);
+}
+
 const GameSetup& CurrentSetup() {
   return Setup;
 }
 
 void SetComputerLevel(int level) {
   Setup.level = level;
+  SetupChanged();
+}
+
+void SetUpCoach(bool on) {
+  Setup.coach = on;
+  SetupChanged();
+}
+
+void SetUpOpponent(engine::Player computer, int level) {
+  Setup.computer = computer;
+  Setup.level = level;
+  Setup.puzzles = std::nullopt;
   SetupChanged();
 }
 

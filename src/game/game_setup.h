@@ -31,11 +31,19 @@ struct GameSetup {
   std::function<void(const std::string& review)> printReview = nullptr;
 };
 void SetUpGame(GameSetup setup);
-// The set-up the game runs with, for the window's menu to show and to change; a change of mode
-// takes effect with the next new game.
+// Whatever keeps the set-up between runs hears of every change of it from now on, a new set-up
+// and a new level alike, with the set-up as it then stands; nobody with nullptr. Attached after
+// the program's own set-up at start, so that only the window's choices reach it.
+void AttachSetupKeeper(std::function<void(const GameSetup& setup)> keeper);
+// The set-up the game runs with, for the window's menu to show and to change.
 const GameSetup& CurrentSetup();
 // The computer's strength from its next mark on.
 void SetComputerLevel(int level);
+// The set-up alone, for the controller's SetCoach and ChangeOpponent, which keep the game going
+// with it: whether the coach grades, and who plays against whom outside a series of puzzles, the
+// computer on side computer (0: two people play) at level.
+void SetUpCoach(bool on);
+void SetUpOpponent(engine::Player computer, int level);
 // The computer's move in the position now, at the level set up, drawn from the set-up's own
 // random source, so that a seed repeats the computer's choices.
 engine::CellIndex ChooseComputerMove();

@@ -68,7 +68,7 @@ std::string KeysDo(KeyCommand command) {
     case KeyCommand::Help:
       return "deze hulp";
     case KeyCommand::GameMenu:
-      return "het spelmenu";
+      return "het spelmenu, met alle opdrachten en hun toetsen";
     case KeyCommand::Dismiss:
       return "deze hulp, \"" + Caption(AboutItem) + "\" of het spelmenu sluiten";
     case KeyCommand::Close:
@@ -143,8 +143,10 @@ std::vector<TTextBlock> HelpText() {
            "antwoord."},
       {TTextBlock::Heading, "De computer"},
       {TTextBlock::Paragraph,
-       "Kies in het spelmenu tegen de computer te spelen, met O (u begint) of met X, en zijn "
-       "niveau, dat vanaf zijn volgende zet geldt:\n"
+       "Kies in het spelmenu tegen de computer te spelen, met O of met X: hij speelt verder vanaf "
+       "de stelling op het bord, meteen als hij aan zet is; na een afgelopen spel, of op het lege "
+       "bord, begint een nieuw spel. Zo gaat het ook met twee personen, en vanuit een puzzel. "
+       "Zijn niveau geldt vanaf zijn volgende zet:\n"
        "1 beginner" +
            DefaultMark(1) +
            ": neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
@@ -172,7 +174,9 @@ std::vector<TTextBlock> HelpText() {
            "zegt de statusregel hoe snel hij dan wint (\"X wint: W5\"); tegen de computer pas na "
            "zijn antwoord, en speelt hij elders, dan verdwijnt dat deel. De les blijft staan, ook "
            "na een analyse, tot uw volgende zet. Neem de zet terug om een betere te zoeken. Aan "
-           "het eind telt de statusregel de tekens van elke speler."},
+           "het eind telt de statusregel de tekens van elke speler. In het spelmenu zet u de coach "
+           "ook midden in een spel aan of uit: hij beoordeelt vanaf de volgende zet, en telt aan "
+           "het eind de zetten die hij beoordeelde."},
       {TTextBlock::Heading, "Puzzels"},
       {TTextBlock::Paragraph,
        "Elke puzzel is een stelling met één snelste winst voor wie aan zet is: u. De "

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/translation.h"
 #include "platform/dialog_form.h"
 
 namespace game {
@@ -15,6 +16,6 @@ std::vector<platform::TTextBlock> AboutText();
 
 inline constexpr char HelpCaption[] = "Hulp bij Terlino (3D)";
 inline constexpr char AboutCaption[] = "Over Terlino (3D)";
-inline constexpr char CloseCaption[] = "Sluiten";
+inline constexpr const char* CloseCaption = Translatable("Sluiten");
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/help_text.h"
 #include "game/internal/bevel.h"
 #include "game/pictures.h"
+#include "game/translation.h"
 #include "platform/dialog_form.h"
 #include "platform/menu.h"
 #include "platform/shell.h"
@@ -59,7 +60,7 @@ void ShowTextDialog(platform::TForm& form, const char* caption,
   platform::TDialogForm dialog(form);
   dialog.Caption = caption;
   dialog.Text = std::move(text);
-  dialog.CloseCaption = CloseCaption;
+  dialog.CloseCaption = Tr(CloseCaption);
   dialog.ShowModal();
 }
 
@@ -258,8 +259,12 @@ platform::TPoint TForm1::MenuPlace() const {
 void TForm1::ShowGameMenu(platform::TPoint onBoard) {
   if (!TakesInput()) return;
   platform::TPopupMenu menu;
-  menu.Items =
-      GameMenuItems({[this] { ShowHelp(); }, [this] { ShowAbout(); }, [this] { Close(); }});
+  menu.Items = GameMenuItems({.newGame = [this] { Image4Click(); },
+                              .takeBack = [this] { Image1Click(); },
+                              .analyse = [this] { analyseBtnClick(); },
+                              .help = [this] { ShowHelp(); },
+                              .about = [this] { ShowAbout(); },
+                              .close = [this] { Close(); }});
   menu.Popup(PaintBox1->ClientToScreen(onBoard));
 }
 

@@ -141,6 +141,7 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   const command_line::Arguments read = command_line::ReadArguments(arguments, Known);
   options.help = read.help;
   if (options.help) return commandLine;
+  options.setsUpGame = !read.options.empty() || !read.operands.empty();
   // A computer's option given where no computer plays, and what it needs.
   std::string withoutComputer, needs;
   for (const command_line::GivenOption& given : read.options) {

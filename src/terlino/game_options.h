@@ -23,6 +23,9 @@ struct GameOptions {
   notation::Position start;           // the moves to start from, accepted ones only
   bool coach = false;                 // grade each of a person's marks as it is placed
   bool puzzle = false;                // play a series of puzzles, chosen by the seed
+  // Whether any option or move sets the game up: the run then starts from them, not from the
+  // set-up remembered from the window, and writes none of them.
+  bool setsUpGame = false;
 };
 
 struct GameCommandLine {

@@ -46,6 +46,8 @@ struct Trace {
   engine::CellIndex hover;
   bool lineShown, annotationsShown;
   std::size_t statusWrites, cursorWrites;
+  bool coach;
+  engine::Player computer;
   bool operator==(const Trace&) const = default;
 };
 
@@ -102,7 +104,9 @@ class ControllerTest : public ::testing::Test {
             IsWinningLineShown(),
             AreAnnotationsShown(),
             statuses.size(),
-            cursors.size()};
+            cursors.size(),
+            CurrentSetup().coach,
+            CurrentSetup().computer};
   }
 
   platform::TCanvas canvas{0, 0};
@@ -134,6 +138,10 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   const Command analyse{"Analyse", [] { ExecuteCommand(Analyse); }};
   const Command newGame{"NewGame", [] { ExecuteCommand(NewGame); }};
   const Command takeBack{"TakeBack", [] { ExecuteCommand(TakeBack); }};
+  // The set-up's changes, which keep the game, obey the same states.
+  const Command switchCoach{"SetCoach", [] { SetCoach(true); }};
+  const Command changeOpponent{"ChangeOpponent",
+                               [] { ChangeOpponent(1, opponent::StrongestLevel); }};
   const Command unknown{"no command", [] {
                           for (int code : {1, 6, 255})
                             ExecuteCommand(GameCommand(code));
@@ -183,12 +191,27 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     std::vector<Command> accepted, ignored;
   } table[] = {
       // Nothing to take back or to place with the mouse yet while the board is being set up.
-      {"Resetting", starting, {}, {atCursor, analyse, newGame, unknown}},
-      {"Analysing", analysing, {}, {place, atCursor, analyse, newGame, takeBack, unknown}},
-      {"AwaitingMove", twoPlaying, {place, atCursor, analyse, newGame, takeBack}, {unknown}},
+      {"Resetting",
+       starting,
+       {},
+       {atCursor, analyse, newGame, switchCoach, changeOpponent, unknown}},
+      {"Analysing",
+       analysing,
+       {},
+       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent, unknown}},
+      {"AwaitingMove",
+       twoPlaying,
+       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent},
+       {unknown}},
       // After a mark the mouse counts as over no cell until it moves, which it cannot then.
-      {"GameOver", won, {newGame, takeBack}, {atCursor, analyse, unknown}},
-      {"AwaitingReply", computerThinking, {newGame, takeBack}, {atCursor, analyse, unknown}},
+      {"GameOver",
+       won,
+       {newGame, takeBack, switchCoach, changeOpponent},
+       {atCursor, analyse, unknown}},
+      {"AwaitingReply",
+       computerThinking,
+       {newGame, takeBack, switchCoach, changeOpponent},
+       {atCursor, analyse, unknown}},
   };
   for (const auto& row : table)
     for (bool accepted : {true, false})

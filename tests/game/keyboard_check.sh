@@ -73,10 +73,11 @@ wait_until 5 "F1 opened no help" help_shown
 xdotool key Escape
 wait_until 5 "Escape left the help open" help_gone
 
-# The menu pops up; its second item is "you play O", and the computer then answers as X.
+# The menu pops up; the letter O chooses "you play O", on the empty board a new game, and the
+# computer then answers as X.
 xdotool key shift+F10
 wait_until 5 "Shift+F10 opened no menu" more_windows_than "$windows"
-xdotool key --delay 200 Down Down Return
+xdotool key o
 keys_until '[ "$(mark_on 14)" = O ] && (( $(colour_in "$status_area" "$red") > 0 ))' Home Return
 board_x=0
 for cell in $(seq 27); do

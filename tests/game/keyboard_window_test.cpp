@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
 #include "game/controller.h"
+#include "game/game_menu.h"
 #include "game/help_text.h"
 #include "game/main_window.h"
 #include "platform/internal/widgets.h"
@@ -280,19 +283,61 @@ TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenThe
   EXPECT_EQ(engine::Board[14], 1);
 }
 
-TEST_F(KeyboardWindowTest, AMenuItemStartsAGameAgainstTheComputer) {
-  PlayCells({14, 1});
-  // Down to the second item, "you play O", and Enter: a new game, the computer playing X.
-  WhileOpen([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
-            [](QWidget* menu) {
-              QTest::keyClick(menu, Qt::Key_Down);
-              QTest::keyClick(menu, Qt::Key_Down);
-              QTest::keyClick(menu, Qt::Key_Return);
-            });
+// A mode by its letter keeps the game: "you play O" in the middle of a game lets the computer
+// take X from the position; after the finished game "two people" is a new game; and with X to
+// move "you play O" has the computer think at once.
+TEST_F(KeyboardWindowTest, AModeChosenByItsLetterPlaysOnFromThePosition) {
+  const auto choose = [](Qt::Key letter) {
+    ASSERT_TRUE(WhileOpen([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+                          [letter](QWidget* menu) { QTest::keyClick(menu, letter); }));
+  };
+  PlayCells({1, 10, 2, 11});
+  choose(Qt::Key_O);
   EXPECT_EQ(game::CurrentSetup().computer, 2);
+  EXPECT_EQ(engine::MoveCount, 4);
+  PlayCell(3);
+  ASSERT_EQ(game::CurrentGameState(), game::GameOver);
+  choose(Qt::Key_T);
+  EXPECT_EQ(game::CurrentSetup().computer, 0);
   EXPECT_EQ(engine::MoveCount, 0);
   PlayCell(14);
+  choose(Qt::Key_O);
+  EXPECT_EQ(engine::MoveCount, 1);
   EXPECT_EQ(StatusText(), "X (computer) denkt na");
+}
+
+// Qt shows what the items say: the commands that would do nothing greyed, and the puzzle series
+// one choice with the modes, apart from the levels' choice. The groups are the menu's, gone with
+// it: each action is known by the number of its group, 0 for none.
+TEST_F(KeyboardWindowTest, TheMenuGreysWhatWouldDoNothingAndMarksThePuzzlesAsAMode) {
+  std::vector<std::string> greyed;
+  std::vector<int> groups;
+  bool exclusive = true;
+  ASSERT_TRUE(WhileOpen([] { Key(Qt::Key_F10); },
+                        [&](QWidget* menu) {
+                          std::vector<const QActionGroup*> seen;
+                          for (const QAction* action : menu->actions()) {
+                            if (!action->isSeparator() && !action->isEnabled())
+                              greyed.push_back(action->text().toStdString());
+                            const QActionGroup* group = action->actionGroup();
+                            if (group != nullptr && !group->isExclusive()) exclusive = false;
+                            auto known = std::find(seen.begin(), seen.end(), group);
+                            if (group != nullptr && known == seen.end())
+                              known = seen.insert(seen.end(), group);
+                            groups.push_back(group == nullptr ? 0 : int(known - seen.begin()) + 1);
+                          }
+                          Escape(menu);
+                        }));
+  EXPECT_EQ(greyed, (std::vector<std::string>{game::TakeBackItem, game::NextPuzzleItem,
+                                              game::LevelItems[1], game::LevelItems[2],
+                                              game::LevelItems[3], game::LevelItems[4]}));
+  // The commands and their separator, the four modes and the next puzzle, a separator, the four
+  // levels, and the rest in no group.
+  const std::vector<int> expected = {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 2, 2, 2, 2};
+  ASSERT_GE(groups.size(), expected.size());
+  EXPECT_EQ(std::vector<int>(groups.begin(), groups.begin() + expected.size()), expected);
+  EXPECT_EQ(*std::max_element(groups.begin(), groups.end()), 2);
+  EXPECT_TRUE(exclusive);
 }
 
 TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
@@ -394,7 +439,8 @@ TEST_F(KeyboardWindowTest, TheMenuShowsItsCommandsKeysAndOnlyTheWindowActsOnThem
                           });
                           QTest::keyClick(menu, Qt::Key_H);
                         }));
-  EXPECT_EQ(keysShown, (std::vector<std::string>{"&Help F1", "&Sluiten Ctrl+Q"}));
+  EXPECT_EQ(keysShown, (std::vector<std::string>{"&Nieuw spel Ctrl+N", "&Zet terug Ctrl+Z",
+                                                 "&Analyseren H", "&Help F1", "&Sluiten Ctrl+Q"}));
   EXPECT_TRUE(menuStayed);
   EXPECT_EQ(closeQueries, 0) << "Ctrl+Q in the open menu";
   EXPECT_EQ(dialog, game::HelpCaption) << "the help item, by its letter";

@@ -7,6 +7,9 @@
 # Before sourcing, a script may set scratch_parent to the folder that is to hold $scratch.
 
 scratch=$(mktemp -d -p "${scratch_parent:-${TMPDIR:-/tmp}}")
+# The game remembers the window's choices in the desktop's settings folder: a check's game uses a
+# folder of its own, empty at the start, never the user's.
+export XDG_CONFIG_HOME=$scratch/config
 game_pid= x_manager= x_server= x_display= window=
 x_session_end() {
   local pid

@@ -70,6 +70,28 @@ TEST(GameOptions, APuzzleTakesItsSeriesSeedAndTheCoach) {
   EXPECT_FALSE(ReadGameOptions({"--seed=7", "-c", "x"}).options.puzzle);
 }
 
+// A desktop action's options, or any others, rule their run instead of the remembered set-up.
+TEST(GameOptions, AnyOptionOrMoveSetsUpTheGame) {
+  const struct {
+    Args args;
+    bool setsUp;
+  } cases[] = {
+      {{}, false},
+      {{"--computer", "x"}, true},
+      {{"-c", "o", "--level", "2"}, true},
+      {{"--computer", "x", "--coach"}, true},
+      {{"--puzzle"}, true},
+      {{"--puzzle", "--seed", "3"}, true},
+      {{"14"}, true},
+      {{"--", "14"}, true},
+  };
+  for (const auto& c : cases) {
+    const auto read = ReadGameOptions(c.args);
+    EXPECT_EQ(read.refusal, "") << ::testing::PrintToString(c.args);
+    EXPECT_EQ(read.options.setsUpGame, c.setsUp) << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(GameOptions, KeepsAStartThatEndsOnACompletedLine) {
   const auto read = ReadGameOptions({"1", "14", "2", "5", "3"});
   EXPECT_EQ(read.refusal, "");

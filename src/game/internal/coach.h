@@ -34,6 +34,11 @@ void MarkPlaced(engine::CellIndex cell, bool byComputer, const std::optional<Gra
 // The marks in takenBack went: the grade goes, and after a weaker mark taken back the person
 // looks for the better move without being shown it.
 void TakenBack(engine::CellMask takenBack);
+// The coach came on in the middle of a game: the status line says so until its first grade.
+void CameOn();
+// Nothing grades the person's marks any more, the coach gone off or the puzzles left: the grade
+// shown leaves the board, and so does a search for a better move.
+void Stopped();
 
 const Grade& Shown();
 // What the board shows of the grade shown. While the computer's reply is due, the refutation
@@ -46,9 +51,8 @@ CoachMarks Marks(bool replyDue);
 std::string Words(bool coachOn, bool puzzle, bool thinking);
 
 // The end of a coached game: the whole game's review, as the analyser prints it, goes to print;
-// returns each person's marks counted by sign, the moves from firstPlayedLevel on that are not
-// the computer's.
-std::string ReviewAtEnd(int firstPlayedLevel, engine::Player computer,
+// returns the marks graded in this game counted by sign, for each player but the computer.
+std::string ReviewAtEnd(engine::Player computer,
                         const std::function<void(const std::string& review)>& print);
 
 }  // namespace game::coach
