@@ -57,6 +57,7 @@ Grade GradeMark(engine::CellIndex cell) {
   const engine::MoveReview review = engine::ReviewMove(cell, values);
   Grade grade{cell, engine::Judge(review)};
   grade.mover = engine::PlayerToMove();
+  grade.playedValue = review.played;
   if (grade.verdict != engine::Verdict::Best) {
     grade.betterCells = values.bestCells;
     grade.betterValue = review.best;
@@ -119,14 +120,14 @@ const Grade& Shown() {
 
 // Its sign on the graded cell, the better cells outlined in the mover's colour and the
 // refutation in the opponent's.
-CoachMarks Marks() {
+CoachMarks Marks(bool replyDue) {
   const Grade& grade = ShownGrade;
   if (grade.cell == 0) return {};
   return {grade.cell,
           grade.verdict,
           grade.betterCells,
           PlayerColour(grade.mover),
-          RefutationCells(grade),
+          replyDue ? engine::CellMask{0} : RefutationCells(grade),
           PlayerColour(engine::Opponent(grade.mover))};
 }
 

@@ -25,6 +25,7 @@ bool HearsKeyDown(const CommandKey& commandKey, TKeyCode key, TShiftState shift,
       return KeyboardShift(shift) == commandKey.shortCut.Shift;
     case KeyReach::Typed:
     case KeyReach::Focus:
+    case KeyReach::Popup:
       return false;
   }
   return false;

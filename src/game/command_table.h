@@ -28,6 +28,7 @@ enum class KeyCommand : std::uint8_t {
   Analyse,
   Help,
   GameMenu,
+  Dismiss,  // closes the help or the game menu: Qt's own, listed to be described
   Close,
   MoveFocus,  // round the board, the pictures and the logo: Qt's own, listed to be described
 };
@@ -38,6 +39,7 @@ enum class KeyReach : std::uint8_t {
   Window,  // anywhere in the window, in exactly its shift state
   Typed,   // anywhere, by the character it types: its shift state is the one it types it in
   Focus,   // by Qt, which moves the focus with it; the window never acts on it
+  Popup,   // by Qt's open menu or dialog, which closes with it; the window never acts on it
 };
 
 struct CommandKey {
@@ -74,6 +76,9 @@ constexpr CommandKey KeyTyped(platform::TKeyCode key, platform::TShiftState shif
 constexpr CommandKey KeyOfFocus(platform::TKeyCode key, platform::TShiftState shift = {}) {
   return {{key, shift}, KeyReach::Focus, StepLeft};
 }
+constexpr CommandKey KeyOfPopup(platform::TKeyCode key) {
+  return {{key, {}}, KeyReach::Popup, StepLeft};
+}
 
 inline constexpr platform::TShiftState WithShift{platform::ssShift}, WithCtrl{platform::ssCtrl};
 
@@ -103,6 +108,7 @@ inline constexpr CommandRow CommandTable[] = {
     {KeyCommand::GameMenu,
      {KeyInWindow(platform::vkF10), KeyInWindow(platform::vkF10, WithShift),
       KeyInWindow(platform::vkApps)}},
+    {KeyCommand::Dismiss, {KeyOfPopup(platform::vkEscape)}},
     {KeyCommand::Close, {KeyInWindow(platform::KeyOfLetter('Q'), WithCtrl)}, "&Sluiten"},
     {KeyCommand::MoveFocus, {KeyOfFocus(platform::vkTab), KeyOfFocus(platform::vkTab, WithShift)}},
 };

@@ -71,10 +71,16 @@ void EvaluateRestingPointer() {
   if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
+// What the board shows of the coach's grade: after the person's mark the computer's reply is due
+// until it is played.
+CoachMarks ShownCoachMarks() {
+  return coach::Marks(ComputerToMove());
+}
+
 // The board after a change of the position, the grade or the frame: cells lists those whose
 // marks came or went.
 void ShowBoard(engine::CellMask cells) {
-  ShowChange(cells, FramedMark, coach::Marks());
+  ShowChange(cells, FramedMark, ShownCoachMarks());
 }
 
 // The mark on the board, the computer's framed, with the grade; the pointer then counts as over
@@ -113,9 +119,9 @@ std::optional<std::string> EndsGame(engine::Player player) {
 }
 
 // A puzzle's wrong mark waits for take-back, unanswered.
-void AwaitTakeBack(engine::Player person) {
+void AwaitTakeBack(engine::Player person, engine::MoveValue played) {
   GameState = AwaitingTakeBack;
-  SetStatusText(PuzzleMissedLine(person), PlayerColour(person));
+  SetStatusText(PuzzleMissedLine(person, played), PlayerColour(person));
 }
 
 // The computer's turn waits for the pace timer. A person's turn is announced; after the
@@ -138,7 +144,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   std::optional<Grade> grade;
   if ((CurrentSetup().coach || PuzzleGame()) && !byComputer) grade = coach::GradeMark(cell);
   const bool missed = PuzzleGame() && grade && grade->verdict != engine::Verdict::Best;
-  if (missed) puzzle_play::NoteHelp();
+  if (missed) puzzle_play::NoteWrongMark();
   const engine::Player player = engine::PlayMove(cell);
   coach::MarkPlaced(cell, byComputer, grade, missed);
   ShowMark(cell, byComputer);
@@ -146,7 +152,7 @@ void PlaceMarkOn(engine::CellIndex cell) {
   if (Sinks.Tell) Sinks.Tell(end ? MarkNewsWithEnd(player, cell, *end) : MarkNews(player, cell));
   if (end) return;
   if (missed) {
-    AwaitTakeBack(player);
+    AwaitTakeBack(player, grade->playedValue);
   } else {
     NextTurn(byComputer);
   }
@@ -167,7 +173,7 @@ int MarksToTakeBack() {
 // drawn anew loses its analysis text, so the analysis goes whole where the coach's marks change,
 // rather than from some of its cells.
 void ShowSetupChange(const CoachMarks& coachBefore) {
-  if (coach::Marks() != coachBefore) ClearAnnotations();
+  if (ShownCoachMarks() != coachBefore) ClearAnnotations();
   ShowBoard(0);
 }
 
@@ -226,7 +232,7 @@ void NewGame(engine::CellIndex) {
 
 void Analyse(engine::CellIndex) {
   GameState = Analysing;
-  if (PuzzleGame()) puzzle_play::NoteHelp();
+  if (PuzzleGame()) puzzle_play::NoteAnalysis();
   SetStatusText(AnalysingLine(), platform::clBlack);
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
@@ -303,7 +309,7 @@ bool CommandAvailable(GameCommand command) {
 
 void SetCoach(bool on) {
   if (!SetupChangeable() || on == CurrentSetup().coach) return;
-  const CoachMarks before = coach::Marks();
+  const CoachMarks before = ShownCoachMarks();
   SetUpCoach(on);
   if (on) coach::CameOn();
   if (!on && !PuzzleGame()) coach::Stopped();
@@ -323,7 +329,7 @@ void ChangeOpponent(engine::Player computer, int level) {
     return;
   }
   if (!PuzzleGame() && computer == CurrentSetup().computer) return;
-  const CoachMarks before = coach::Marks();
+  const CoachMarks before = ShownCoachMarks();
   SetUpOpponent(computer, level);
   if (!CurrentSetup().coach) coach::Stopped();
   if (FramedMark != 0 && Board[FramedMark] != computer) FramedMark = 0;
@@ -392,7 +398,9 @@ void PlaceMarkAt(engine::CellIndex cell) {
 
 void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
-  SetStatusText(TurnLine(player) + puzzle_play::Goal() + CoachWords(), PlayerColour(player));
+  std::string turn = puzzle_play::Turn();
+  if (turn.empty()) turn = TurnLine(player, CurrentSetup().computer);
+  SetStatusText(turn + CoachWords(), PlayerColour(player));
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

@@ -17,6 +17,7 @@ struct Grade {
   // Where the best move stood, after a weaker move; none after the best one.
   engine::CellMask betterCells = 0;
   engine::MoveValue betterValue = 0;  // the best move's value for the mover
+  engine::MoveValue playedValue = 0;  // the graded mark's value for the mover
   engine::Player mover = 0;           // in whose colour the better cells are outlined
   // Why, after a mark that loses, sooner than it had to or where it could have won: the
   // opponent's best reply, as the engine's best line begins, and the line that best play

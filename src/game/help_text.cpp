@@ -9,6 +9,7 @@
 #include "build_settings.h"
 #include "engine/best_play.h"
 #include "game/command_table.h"
+#include "game/game_menu.h"
 #include "game/verdict_words.h"
 #include "opponent/opponent.h"
 
@@ -16,6 +17,10 @@ namespace game {
 namespace {
 
 using platform::TTextBlock;
+
+// The holder and years of the package's copyright file, "2026 Terlino developers", in Dutch.
+constexpr char CopyrightYears[] = "2026";
+constexpr char CopyrightHolder[] = "de makers van Terlino (3D)";
 
 std::string Sign(engine::Verdict verdict) {
   return engine::VerdictSign[static_cast<int>(verdict)];
@@ -29,8 +34,22 @@ std::string Chance(int level) {
   return std::to_string(opponent::PerfectChance[level]) + " %";
 }
 
+// After the level the computer plays at until another is chosen.
+std::string DefaultMark(int level) {
+  return level == opponent::DefaultLevel ? " (standaard)" : "";
+}
+
+std::string DutchNames(std::span<const CommandKey> keys);
+
+// A menu item's caption as it reads, without the "&" before its letter.
+std::string Caption(const char* item) {
+  std::string caption = item;
+  caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+  return caption;
+}
+
 // What a command's keys do, after their names.
-const char* KeysDo(KeyCommand command) {
+std::string KeysDo(KeyCommand command) {
   switch (command) {
     case KeyCommand::MoveInLayer:
       return "een vakje verder in dezelfde laag";
@@ -50,10 +69,14 @@ const char* KeysDo(KeyCommand command) {
       return "deze hulp";
     case KeyCommand::GameMenu:
       return "het spelmenu, met alle opdrachten en hun toetsen";
+    case KeyCommand::Dismiss:
+      return "deze hulp, \"" + Caption(AboutItem) + "\" of het spelmenu sluiten";
     case KeyCommand::Close:
       return "sluiten";
+    // A picture is pressed by the keys that place a mark on the board.
     case KeyCommand::MoveFocus:
-      return "naar de plaatjes en het logo, die spatie of Enter indrukt";
+      return "naar de plaatjes en het logo, die u met " +
+             DutchNames(RowOf(KeyCommand::PlaceMark).Keys()) + " indrukt";
   }
   return "";
 }
@@ -102,36 +125,40 @@ std::vector<TTextBlock> HelpText() {
        "lagen, ook schuin, wint. Elk spel wordt beslist."},
       {TTextBlock::Heading, "Met de muis"},
       {TTextBlock::Paragraph,
-       "Klik op een vrij vakje om uw teken te zetten. De plaatjes rechtsonder: nieuw spel, zet "
+       "Klik met welke muisknop ook op een vrij vakje om uw teken te zetten. De plaatjes "
+       "rechtsonder: nieuw spel, zet "
        "terug, analyseren. Het logo opent de website. Een klik met de rechterknop naast de "
        "vakjes opent het spelmenu."},
       {TTextBlock::Heading, "Met de toetsen"},
       {TTextBlock::Paragraph, KeysParagraph()},
       {TTextBlock::Heading, "De analyse"},
       {TTextBlock::Paragraph,
-       "De lamp (of " + DutchName(RowOf(KeyCommand::Analyse).Keys().front()) +
-           ") schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
+       "De lamp, of de toets " + DutchNames(RowOf(KeyCommand::Analyse).Keys()) +
+           ", schrijft op elk vrij vakje wat een zet daar waard is voor wie aan zet is, "
            "als beide spelers daarna zo goed mogelijk spelen. De zetten van beide spelers worden "
            "geteld, de zet op dat vakje als eerste.\n"
            "W n: winst, uw lijn is vol op de n-de zet. W1 wint meteen, W3 met uw volgende zet na "
            "het antwoord van de ander.\n"
            "V n: verlies, de ander maakt een lijn vol op de n-de zet. V2: meteen met het "
-           "antwoord.\n"
-           "= zou gelijkspel zijn; op deze kubus komt dat niet voor."},
+           "antwoord."},
       {TTextBlock::Heading, "De computer"},
       {TTextBlock::Paragraph,
        "Kies in het spelmenu tegen de computer te spelen, met O of met X: hij speelt verder vanaf "
        "de stelling op het bord, meteen als hij aan zet is; na een afgelopen spel, of op het lege "
        "bord, begint een nieuw spel. Zo gaat het ook met twee personen, en vanuit een puzzel. "
        "Zijn niveau geldt vanaf zijn volgende zet:\n"
-       "1 beginner: neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
-       "2 gevorderd: speelt " +
-           Chance(2) +
+       "1 beginner" +
+           DefaultMark(1) +
+           ": neemt een winst, blokkeert anders een lijn, zet anders ergens\n"
+           "2 gevorderd" +
+           DefaultMark(2) + ": speelt " + Chance(2) +
            " van de keren de beste zet, anders als 1\n"
-           "3 sterk: speelt " +
-           Chance(3) +
+           "3 sterk" +
+           DefaultMark(3) + ": speelt " + Chance(3) +
            " van de keren de beste zet, anders als 1\n"
-           "4 perfect: de snelste winst of het langzaamste verlies\n"
+           "4 perfect" +
+           DefaultMark(4) +
+           ": de snelste winst of het langzaamste verlies\n"
            "Zijn laatste zet heeft een lijn in zijn kleur om het vakje."},
       {TTextBlock::Heading, "De coach"},
       {TTextBlock::Paragraph,
@@ -153,14 +180,20 @@ std::vector<TTextBlock> HelpText() {
       {TTextBlock::Heading, "Puzzels"},
       {TTextBlock::Paragraph,
        "Elke puzzel is een stelling met één snelste winst voor wie aan zet is: u. De "
-       "statusregel zegt in hoeveel zetten van uzelf u wint (\"win in 2 zetten\" waar de analyse "
-       "W3 schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
-       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet: "
-       "neem hem terug en probeer opnieuw; niets op het bord verraadt de oplossing. De lamp "
-       "geeft het antwoord. Wie zonder lamp en zonder verkeerde zet wint, leest \"Puzzel "
-       "opgelost.\", anders \"Puzzel opgelost met hulp.\". Een nieuw spel brengt de volgende "
-       "puzzel. De reeks heeft geen vast aantal: de puzzels komen uit partijen van de computer, "
-       "en geen stelling komt twee keer."},
+       "statusregel noemt het nummer van de puzzel in de reeks en uw teken, en zegt in hoeveel "
+       "zetten van uzelf u wint (\"Puzzel 1 voor X: win in 2 zetten\" waar de analyse W3 "
+       "schrijft), en telt af tot \"1 zet\". De computer verdedigt zo goed hij kan en elke "
+       "zet van u wordt beoordeeld. Op een zet die niet het snelst wint, antwoordt hij niet en "
+       "zegt de statusregel wat die zet doet (\"deze zet verliest\", of \"niet de snelste "
+       "winst\" bij een langzamere winst): neem hem terug en probeer opnieuw; niets op het bord "
+       "verraadt de oplossing. De lamp geeft het antwoord. Wie zonder lamp en zonder verkeerde "
+       "zet wint, leest \"Puzzel opgelost.\", na de lamp \"Puzzel opgelost met de analyse.\", "
+       "en anders hoeveel verkeerde zetten u terugnam (\"Puzzel opgelost na 1 teruggenomen "
+       "zet.\"), want de telling van de coach telt alleen de zetten op het bord. Een nieuw spel "
+       "(de kubus, " +
+           DutchNames(RowOf(KeyCommand::NewGame).Keys()) + ") of \"" + Caption(NextPuzzleItem) +
+           "\" in het spelmenu brengt de volgende puzzel. De reeks heeft geen vast aantal: de "
+           "puzzels komen uit partijen van de computer, en geen stelling komt twee keer."},
   };
 }
 
@@ -171,10 +204,11 @@ std::vector<TTextBlock> AboutText() {
       {TTextBlock::Paragraph,
        "De analyse is exact: ze doorzoekt elke voortzetting tot het einde van het spel, dus "
        "elke W en V klopt."},
+      {TTextBlock::Paragraph, std::string("© ") + CopyrightYears + " " + CopyrightHolder},
       {TTextBlock::Paragraph,
        "Vrije software: u mag het verspreiden en aanpassen onder de GNU General Public License, "
        "versie 3 of later."},
-      {TTextBlock::Paragraph, std::string("Website: ") + settings::Website},
+      {TTextBlock::Paragraph, "Website: ", settings::Website},
   };
 }
 

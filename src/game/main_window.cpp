@@ -240,6 +240,7 @@ void TForm1::RunKeyCommand(const KeyAction& action) {
     case KeyCommand::Close:
       Close();
       break;
+    case KeyCommand::Dismiss:    // Qt's
     case KeyCommand::MoveFocus:  // Qt's
       break;
   }

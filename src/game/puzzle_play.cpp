@@ -10,30 +10,40 @@
 namespace game::puzzle_play {
 namespace {
 
-bool Helped = false;
+bool Analysed = false;
+// Each was taken back before the puzzle went on, as nothing else is accepted after one.
+int WrongMarks = 0;
 
 }  // namespace
 
-// The analysis's value counts both players' marks (W3: this mark, the reply, the win).
-std::string Goal() {
+// The series counts the puzzles it has given, this one the last. The analysis's value counts both
+// players' marks (W3: this mark, the reply, the win).
+std::string Turn() {
   const GameSetup& setup = CurrentSetup();
-  if (!setup.puzzles || engine::PlayerToMove() == setup.computer) return {};
+  const engine::Player person = engine::PlayerToMove();
+  if (!setup.puzzles || person == setup.computer) return {};
+  const std::string turn = PuzzleTurnLine(setup.puzzles->given, person);
   const engine::MoveValue best = engine::ValueMoves().best;
-  if (best <= engine::Draw) return {};
-  return PuzzleGoalPart((engine::WinNow + 2 - best) / 2);
+  if (best <= engine::Draw) return turn;
+  return turn + PuzzleGoalPart((engine::WinNow + 2 - best) / 2);
 }
 
 void ForgetHelp() {
-  Helped = false;
+  Analysed = false;
+  WrongMarks = 0;
 }
 
-void NoteHelp() {
-  Helped = true;
+void NoteAnalysis() {
+  Analysed = true;
+}
+
+void NoteWrongMark() {
+  ++WrongMarks;
 }
 
 std::string Solved(engine::Player winner) {
   if (!CurrentSetup().puzzles || winner == CurrentSetup().computer) return {};
-  return PuzzleSolvedPart(Helped);
+  return PuzzleSolvedPart(Analysed, WrongMarks);
 }
 
 }  // namespace game::puzzle_play

@@ -14,9 +14,9 @@ namespace {
 
 constexpr char TurnText[] = "  aan zet";
 constexpr char WinText[] = " wint. ";
-constexpr char ThinkingText[] = " (computer) denkt na";
-constexpr char ComputerWinsText[] = " (computer) wint. ";
-constexpr char PersonWinsText[] = " (u) wint. ";
+constexpr char ThinkingText[] = " denkt na";
+constexpr char ComputerText[] = " (computer)";
+constexpr char PersonText[] = " (u)";
 constexpr char FullCubeText[] = "Einde spel.";
 constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
 // Orca reads no change of a cell, so the news says where each mark went: the person hears their
@@ -31,16 +31,34 @@ constexpr char WinsText[] = " wint: ";
 constexpr char TryAgainText[] = "zoek een betere zet";
 constexpr char CoachOnText[] = "coach aan";
 constexpr char SummarySeparator[] = "  ";
+constexpr char PuzzleText[] = "Puzzel ";
+constexpr char PuzzlePersonText[] = " voor ";
 constexpr char PuzzleWinText[] = ": win in ";
-constexpr char PuzzleMovesText[] = " zetten";
-constexpr char PuzzleMoveText[] = " zet";
-constexpr char PuzzleSolvedText[] = "Puzzel opgelost.";
-constexpr char PuzzleHelpedText[] = "Puzzel opgelost met hulp.";
-constexpr char PuzzleMissedText[] = ": niet de snelste winst   zet terug en probeer opnieuw";
+constexpr char MovesText[] = " zetten";
+constexpr char MoveText[] = " zet";
+constexpr char PuzzleSolvedText[] = "Puzzel opgelost";
+constexpr char PuzzleAnalysedText[] = " met de analyse";
+constexpr char PuzzleTakenBackText[] = " na ";
+constexpr char PuzzleTakenBackMarksText[] = " teruggenomen";
+constexpr char PuzzleSlowerWinText[] = ": niet de snelste winst";
+constexpr char PuzzleNoWinText[] = ": deze zet wint niet";
+constexpr char PuzzleLossText[] = ": deze zet verliest";
+constexpr char PuzzleRetryText[] = "   zet terug en probeer opnieuw";
 
 // A player's mark letter followed by one of the texts.
 std::string MarkAnd(engine::Player player, const char* text) {
   return std::string(1, PlayerMark[player]) + text;
+}
+
+// The player's mark, and against the computer whose it is: "O", "O (u)", "X (computer)".
+std::string Who(engine::Player player, engine::Player computer) {
+  if (computer == 0) return MarkAnd(player, "");
+  return MarkAnd(player, player == computer ? ComputerText : PersonText);
+}
+
+// "1 zet", "2 zetten"
+std::string Moves(int count) {
+  return std::to_string(count) + (count == 1 ? MoveText : MovesText);
 }
 
 // "! beste zet, ?! minder goed, ? fout"
@@ -56,12 +74,12 @@ static_assert(std::size(engine::VerdictSign) == 3, "a count for each sign");
 
 }  // namespace
 
-std::string TurnLine(engine::Player toMove) {
-  return MarkAnd(toMove, TurnText);
+std::string TurnLine(engine::Player toMove, engine::Player computer) {
+  return Who(toMove, computer) + TurnText;
 }
 
 std::string ThinkingLine(engine::Player computer) {
-  return MarkAnd(computer, ThinkingText);
+  return Who(computer, computer) + ThinkingText;
 }
 
 std::string AnalysingLine() {
@@ -69,8 +87,7 @@ std::string AnalysingLine() {
 }
 
 std::string WinnerLine(engine::Player winner, engine::Player computer) {
-  if (computer == 0) return MarkAnd(winner, WinText);
-  return MarkAnd(winner, winner == computer ? ComputerWinsText : PersonWinsText);
+  return Who(winner, computer) + WinText;
 }
 
 std::string FullCubeLine() {
@@ -105,16 +122,30 @@ std::string SummaryPart(engine::Player player, const int (&countBySign)[3]) {
   return text;
 }
 
+std::string PuzzleTurnLine(int number, engine::Player person) {
+  return PuzzleText + std::to_string(number) + PuzzlePersonText + PlayerMark[person];
+}
+
 std::string PuzzleGoalPart(int marks) {
-  return PuzzleWinText + std::to_string(marks) + (marks == 1 ? PuzzleMoveText : PuzzleMovesText);
+  return PuzzleWinText + Moves(marks);
 }
 
-std::string PuzzleSolvedPart(bool helped) {
-  return helped ? PuzzleHelpedText : PuzzleSolvedText;
+std::string PuzzleSolvedPart(bool analysed, int marksTakenBack) {
+  std::string text = PuzzleSolvedText;
+  if (analysed) {
+    text += PuzzleAnalysedText;
+  } else if (marksTakenBack > 0) {
+    text += PuzzleTakenBackText + std::to_string(marksTakenBack) + PuzzleTakenBackMarksText +
+            (marksTakenBack == 1 ? MoveText : MovesText);
+  }
+  return text + ".";
 }
 
-std::string PuzzleMissedLine(engine::Player person) {
-  return MarkAnd(person, PuzzleMissedText);
+std::string PuzzleMissedLine(engine::Player person, engine::MoveValue played) {
+  const char* what = played > engine::Draw    ? PuzzleSlowerWinText
+                     : played == engine::Draw ? PuzzleNoWinText
+                                              : PuzzleLossText;
+  return MarkAnd(person, what) + PuzzleRetryText;
 }
 
 std::string MarkNews(engine::Player player, engine::CellIndex cell) {

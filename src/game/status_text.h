@@ -5,7 +5,8 @@
 // what a sentence says can be read from one place. The controller chooses which to show and in
 // which colour.
 //
-//   turn                 "O  aan zet"             puzzle goal      ": win in 2 zetten"
+//   turn                 "O  aan zet"             a puzzle's turn  "Puzzel 3 voor X"
+//   against the computer "O (u)  aan zet"         puzzle goal      ": win in 2 zetten"
 //   the computer's pause "X (computer) denkt na"  the coach after  "   O: beter was W7 (omlijnd)"
 //   the end              "X (computer) wint. "    a weaker mark    "   X wint: W5 (omlijnd)"
 
@@ -16,8 +17,9 @@
 
 namespace game {
 
-// Whose turn it is.
-std::string TurnLine(engine::Player toMove);
+// Whose turn it is; against the computer (0: two people play) whether the person's or the
+// computer's, as the end says who won.
+std::string TurnLine(engine::Player toMove, engine::Player computer);
 std::string ThinkingLine(engine::Player computer);
 std::string AnalysingLine();
 // Who won; against the computer (0: two people play) whether it was the person or the computer.
@@ -37,11 +39,17 @@ std::string CoachOnPart(bool explainSigns, bool puzzle);
 // At the end, after who won: one person's marks counted by sign, by Verdict.
 std::string SummaryPart(engine::Player player, const int (&countBySign)[3]);
 
-// In a puzzle: in how many of the person's own marks they win, ": win in 1 zet"; that it is
-// solved, with help or without; and what to do after a mark that does not win fastest.
+// In a puzzle, in place of the turn: its number in the series and whose it is, the person's; then
+// in how many of their own marks they win, ": win in 1 zet".
+std::string PuzzleTurnLine(int number, engine::Player person);
 std::string PuzzleGoalPart(int marks);
-std::string PuzzleSolvedPart(bool helped);
-std::string PuzzleMissedLine(engine::Player person);
+// That it is solved, and with what help: the analysis, or else how many marks that did not win
+// fastest were taken back. The end's count reviews only the marks on the board, which in a
+// puzzle all won fastest, so the help it cannot show is said here.
+std::string PuzzleSolvedPart(bool analysed, int marksTakenBack);
+// After a mark that does not win fastest, by its value for the person (a slower win, no win, a
+// loss, none of which gives the solution away), and what to do.
+std::string PuzzleMissedLine(engine::Player person, engine::MoveValue played);
 
 // Told to a screen reader, not shown: where a mark went, and with the end of the game it brings.
 std::string MarkNews(engine::Player player, engine::CellIndex cell);

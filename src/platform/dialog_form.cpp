@@ -9,12 +9,14 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
 #include "platform/form.h"
 #include "platform/internal/widgets.h"
+#include "platform/shell.h"
 
 namespace platform {
 
@@ -28,7 +30,11 @@ constexpr double ScreenShare = 0.9;
 QString Html(const std::vector<TTextBlock>& text) {
   QString html;
   for (const TTextBlock& block : text) {
-    const QString escaped = QString::fromStdString(block.Text).toHtmlEscaped();
+    QString escaped = QString::fromStdString(block.Text).toHtmlEscaped();
+    if (!block.Link.empty()) {
+      const QString link = QString::fromStdString(block.Link).toHtmlEscaped();
+      escaped += "<a href=\"" + link + "\">" + link + "</a>";
+    }
     if (block.Kind == TTextBlock::Heading)
       html += "<h3>" + escaped + "</h3>";
     else
@@ -47,6 +53,10 @@ void TDialogForm::ShowModal() {
   auto* browser = new QTextBrowser(&dialog);
   browser->setHtml(Html(Text));
   browser->setFrameShape(QFrame::NoFrame);
+  // Through ShellOpen, as the window's own links go, rather than in the browser widget.
+  browser->setOpenLinks(false);
+  QObject::connect(browser, &QTextBrowser::anchorClicked,
+                   [](const QUrl& url) { ShellOpen(url.toString().toStdString()); });
   layout->addWidget(browser);
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* close =

@@ -11,10 +11,12 @@ namespace platform {
 class TForm;
 
 // A piece of the dialog's text: a heading, or a paragraph whose lines each start on a line of
-// their own.
+// their own. A Link, a web address, follows the text as a link that opens in the desktop's browser,
+// with the mouse or, after Tab, with Enter.
 struct TTextBlock {
   enum TKind { Heading, Paragraph } Kind;
   std::string Text;
+  std::string Link = {};
 };
 
 class TDialogForm {

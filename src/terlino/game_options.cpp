@@ -42,7 +42,8 @@ constexpr char Usage[] =
     "                        2 casual    plays the perfect move {casual} % of the time, else as 1\n"
     "                        3 strong    plays the perfect move {strong} % of the time, else as 1\n"
     "                        4 perfect   the fastest win, or the slowest loss\n"
-    "      --seed N        the same N makes the computer choose as it did before\n"
+    "      --seed N        the same N makes the computer choose as it did before, and\n"
+    "                      with --puzzle gives the same series of puzzles\n"
     "                      (--level needs --computer, --seed --computer or --puzzle)\n"
     "      --coach         grade each of your marks in its cell: a green {best} the best move,\n"
     "                      an amber {slower} a slower win or a faster loss, a red {mistake} a won\n"
@@ -122,11 +123,11 @@ std::string Take(const command_line::GivenOption& given, GameOptions& options) {
 // A puzzle sets the position and who plays, the computer at its strongest, so options that would
 // set them are refused rather than overruled; its seed chooses the series.
 std::string PuzzleRefusal(const command_line::Arguments& read) {
+  constexpr char takes[] = " is not for --puzzle, which takes only --seed and --coach: ";
   for (const command_line::GivenOption& given : read.options) {
     const std::string_view name = given.option->name;
-    if (name == Computer.name) return given.typed + " is not for --puzzle: the computer defends";
-    if (name == Level.name)
-      return given.typed + " is not for --puzzle: the computer defends as well as it can";
+    if (name == Computer.name) return given.typed + takes + "the computer defends";
+    if (name == Level.name) return given.typed + takes + "the computer defends as well as it can";
   }
   if (!read.operands.empty()) return "--puzzle sets its own position: give it no moves";
   return "";
@@ -141,13 +142,17 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   options.help = read.help;
   if (options.help) return commandLine;
   options.setsUpGame = !read.options.empty() || !read.operands.empty();
-  std::string withoutComputer;  // a computer's option given where no computer plays
+  // A computer's option given where no computer plays, and what it needs.
+  std::string withoutComputer, needs;
   for (const command_line::GivenOption& given : read.options) {
     commandLine.refusal = Take(given, options);
     if (!commandLine.refusal.empty()) return commandLine;
     const std::string_view name = given.option->name;
-    if (withoutComputer.empty() && (name == Level.name || name == Seed.name))
+    if (withoutComputer.empty() && (name == Level.name || name == Seed.name)) {
       withoutComputer = given.typed;
+      needs = name == Seed.name ? " needs --computer o|x or --puzzle: without either"
+                                : " needs --computer o|x: without it";
+    }
   }
   commandLine.refusal = read.refusal;
   if (!commandLine.refusal.empty() || options.version) return commandLine;
@@ -157,7 +162,7 @@ GameCommandLine ReadGameOptions(const std::vector<std::string>& arguments) {
   }
   // It would do nothing, and a person who gave it expects the computer to play.
   if (options.computer == 0 && !withoutComputer.empty()) {
-    commandLine.refusal = withoutComputer + " needs --computer o|x: without it two people play";
+    commandLine.refusal = withoutComputer + needs + " two people play";
     return commandLine;
   }
   options.start = notation::ReadPosition(read.operands);

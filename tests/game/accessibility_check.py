@@ -236,7 +236,7 @@ def case_mark(window):
     opening = [n for n in window.cell_names() if not n.endswith(": leeg")]
     check(len(opening) == 1 and opening[0].endswith(": O"), f"the cells read {opening}")
     window.press("nieuw spel")
-    window.await_status("^X  aan zet")
+    window.await_status(r"^X \(u\)  aan zet")
     check(pump(10, lambda: sum(e[2].endswith(": O") for e in window.events) == 1),
           f"the computer's new mark was not told: {window.events}")
     marked = [n for n in window.cell_names() if not n.endswith(": leeg")]
@@ -257,7 +257,7 @@ def case_reply(window):
     beneath the status line, which keeps its text."""
     window.listen("object:state-changed:showing")
     window.press("nieuw spel")
-    window.await_status("^X  aan zet")
+    window.await_status(r"^X \(u\)  aan zet")
     check(pump(10, lambda: news_told(window)), f"nothing told as news: {window.events}")
     news = news_told(window)
     check(len(news) == 1, f"told {news}, not the one reply")
@@ -265,7 +265,8 @@ def case_reply(window):
     check(match, f"told {news[0]!r}")
     marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ":")]
     check(marked == [match.group(1) + ": O"], f"told {news[0]!r}, the cell reads {marked}")
-    check(window.status_text() == "X  aan zet", f"the status line shows {window.status_text()!r}")
+    check(window.status_text() == "X (u)  aan zet",
+          f"the status line shows {window.status_text()!r}")
     notes = [n for n in descendants(window.status()) if n.getRoleName() == "notification"]
     check([n.name for n in notes] == news, f"beneath the status line: {[n.name for n in notes]}")
 
@@ -359,7 +360,7 @@ def case_game(window, xid):
     window.listen("focus:", "object:state-changed:showing")
     at = show_cursor(window, xid)
     marks = 0
-    while re.match(r"^O  aan zet", window.status_text()):
+    while re.match(r"^O \(u\)  aan zet", window.status_text()):
         free = [number_of(n) for n in window.cell_names() if n.endswith(": leeg")]
         target = min(free)
         window.events.clear()

@@ -179,7 +179,7 @@ TEST_F(CoachTest, TheLessonStaysThroughTheComputersReplyUntilThePersonsNextMark)
   ASSERT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(ShownGrade().betterCells, corner.bestCells) << "taken or free, they stay";
   EXPECT_EQ(ShownGrade().mover, 1);
-  EXPECT_EQ(status.rfind("O  aan zet   O: " + lesson, 0), 0u) << status;
+  EXPECT_EQ(status.rfind("O (u)  aan zet   O: " + lesson, 0), 0u) << status;
 
   engine::CellIndex anyFree = 1;
   while (engine::Board[anyFree] != engine::Empty)
@@ -215,7 +215,8 @@ TEST_F(CoachTest, TakingBackAWeakerMarkHidesTheLessonAndGradesTheNextTry) {
     ASSERT_EQ(engine::MoveCount, 0) << where;
     EXPECT_EQ(ShownGrade().cell, 0) << where;
     EXPECT_EQ(ShownGrade().betterCells, 0u) << where << ": the better cells stay hidden";
-    EXPECT_EQ(status, weaker ? "O  aan zet   zoek een betere zet" : "O  aan zet") << where;
+    const std::string turn = c.computer == 0 ? "O  aan zet" : "O (u)  aan zet";
+    EXPECT_EQ(status, weaker ? turn + "   zoek een betere zet" : turn) << where;
     Play({retry});
     ExpectGrade(retry, engine::Judge({retry, retryWant.played, retryWant.best}));
     EXPECT_EQ(ShownGrade().betterCells,
@@ -272,17 +273,21 @@ TEST_F(CoachTest, ALosingMarkIsRefutedByTheBestReplyAndTheLineItBuilds) {
 }
 
 // The refutation stays only while it is what happened: against the computer, after the corner
-// opening that X refutes on the centre, it is outlined at once and said once the reply is played:
-// a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the lesson
-// stays. Over seeds at the weakest level, which plays both.
+// opening that X refutes on the centre, it is outlined and said only once the reply is played,
+// the lesson alone showing during the computer's pause, which would otherwise give the reply
+// away: a reply there keeps it; a reply elsewhere takes it away, text and outlines, while the
+// lesson stays. Over seeds at the weakest level, which plays both.
 TEST_F(CoachTest, TheRefutationFollowsTheReplyPlayedOrGoes) {
   bool kept = false, gone = false;
   for (std::uint32_t seed = 1; seed <= 40 && !(kept && gone); ++seed) {
     StartWith({{}, 2, opponent::WeakestLevel, opponent::RandomSource(seed), true});
     Play({1});
     ASSERT_EQ(ShownGrade().reply, 14);
+    ASSERT_EQ(CurrentGameState(), AwaitingReply);
     EXPECT_EQ(status.find("wint:"), std::string::npos)
         << "said once the reply is known: " << status;
+    EXPECT_EQ(RefutationCells(), 0u) << "outlined once the reply is played";
+    EXPECT_EQ(LessonCells(), CellBit(14)) << "the lesson shows at once";
     ReplyDue();
     const std::string where = "seed " + std::to_string(seed);
     EXPECT_EQ(ShownGrade().betterCells, CellBit(14)) << where;
@@ -314,7 +319,7 @@ TEST_F(CoachTest, TheStatusLineSaysTheCoachIsOnAndOnceWhatItsSignsMean) {
   ExecuteCommand(NewGame);
   EXPECT_EQ(status, "O  aan zet" + on) << "said once what the signs mean";
   Start(1);  // the computer opens as O at once: the person's turn is the first
-  EXPECT_EQ(status, "X  aan zet" + on + meaning);
+  EXPECT_EQ(status, "X (u)  aan zet" + on + meaning);
   Start(0, false);
   EXPECT_EQ(status, "O  aan zet");
 }

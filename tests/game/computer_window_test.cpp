@@ -74,7 +74,7 @@ TEST_F(StartedWindowTest, TheComputersMarkFollowsHalfASecondAfterThePersonsMark)
   EXPECT_GE(clock.elapsed(), game::ReplyDelay);
   EXPECT_EQ(engine::Board[14], 2);
   EXPECT_GT(MarkPixels(14, clBlue), 0);
-  ExpectStatus("O  aan zet", clRed);
+  ExpectStatus("O (u)  aan zet", clRed);
   PlayCell(5);
   EXPECT_EQ(engine::MoveCount, 3) << "the person's turn again";
 }
@@ -90,7 +90,7 @@ TEST_F(StartedWindowTest, TakeBackAndANewGameDuringThePauseCancelTheReply) {
     ASSERT_EQ(game::CurrentGameState(), game::AwaitingReply);
     press();
     EXPECT_EQ(engine::MoveCount, 0);
-    ExpectStatus("O  aan zet", clRed);
+    ExpectStatus("O (u)  aan zet", clRed);
     QTest::qWait(game::ReplyDelay + 200);
     EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
     EXPECT_EQ(MarkPixels(1, clRed), 0);
@@ -131,7 +131,7 @@ TEST_F(StartedWindowTest, ThePersonsMarkAndTheReplyGoBackTogether) {
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(MarkPixels(reply, clBlue), 0);
   EXPECT_EQ(MarkPixels(3, clRed), 0);
-  ExpectStatus("O  aan zet", clRed);
+  ExpectStatus("O (u)  aan zet", clRed);
 }
 
 // The program's own run: the window closes while the reply is pending, the loop ends and the

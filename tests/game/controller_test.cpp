@@ -401,7 +401,7 @@ class ComputerTest : public ControllerTest {
 
 TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   Start(2);
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   EXPECT_EQ(replyTimerStarts, 0);
   Play({1});
   EXPECT_EQ(LastStatus(), (Status{"X (computer) denkt na", clBlue}));
@@ -412,7 +412,7 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 2);
   EXPECT_EQ(engine::Board[14], 2) << "the only move that does not lose by move 6";
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(CurrentHoverCell(), NoHoverAfterMove);
   EXPECT_EQ(cursors.back(), crArrow);
@@ -451,13 +451,13 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelI
   ExecuteCommand(TakeBack);
   EXPECT_EQ(engine::MoveCount, 0);
   EXPECT_EQ(CurrentGameState(), AwaitingMove);
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
   Play({14});
   ExecuteCommand(NewGame);
   EXPECT_EQ(engine::MoveCount, 0);
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   ReplyDue();
   EXPECT_EQ(engine::MoveCount, 0) << "the reply was cancelled";
 
@@ -475,7 +475,7 @@ TEST_F(ComputerTest, WhileTheReplyIsPendingOnlyTakeBackAndANewGameWorkAndCancelI
   EXPECT_EQ(engine::MoveCount, 2);
   ExecuteCommand(Analyse);
   EXPECT_TRUE(AreAnnotationsShown()) << "analysis works on the person's turn";
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
 }
 
 TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWithTheMoveBefore) {
@@ -490,7 +490,7 @@ TEST_F(ComputerTest, ItsWinningReplyEndsTheGameAsAPersonsWouldAndIsTakenBackWith
   EXPECT_EQ(engine::Board[5], engine::Empty);
   EXPECT_EQ(engine::Board[15], engine::Empty);
   EXPECT_FALSE(IsWinningLineShown());
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   EXPECT_EQ(CurrentGameState(), AwaitingMove);
 }
 
@@ -533,7 +533,7 @@ TEST_F(ComputerTest, ANewGameLetsTheComputerOpenAfterThePaceAsO) {
   EXPECT_EQ(replyTimerStarts, 1);
   ReplyDue();
   EXPECT_EQ(engine::Board[14], 1);
-  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
+  EXPECT_EQ(LastStatus(), (Status{"X (u)  aan zet", clBlue}));
 
   Start(2, {14});
   replyTimerStarts = 0;
@@ -569,13 +569,13 @@ TEST_F(ComputerTest, AGameStartsFromAPositionWithTheRightPlayerToMove) {
 TEST_F(ComputerTest, OnItsTurnAtTheStartTheComputerMovesAtOnce) {
   Start(2, {14, 1, 3});
   EXPECT_EQ(engine::MoveCount, 4);
-  EXPECT_EQ(LastStatus(), (Status{"O  aan zet", clRed}));
+  EXPECT_EQ(LastStatus(), (Status{"O (u)  aan zet", clRed}));
   EXPECT_EQ(CurrentGameState(), AwaitingMove);
   EXPECT_EQ(replyTimerStarts, 0);
 
   Start(1);
   EXPECT_EQ(engine::Board[14], 1);
-  EXPECT_EQ(LastStatus(), (Status{"X  aan zet", clBlue}));
+  EXPECT_EQ(LastStatus(), (Status{"X (u)  aan zet", clBlue}));
 
   Start(1, {1, 14, 2, 13});
   EXPECT_EQ(engine::Board[3], 1) << "a win at once";

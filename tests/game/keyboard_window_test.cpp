@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
 #include "engine/board.h"
 #include "game/board_reading.h"
 #include "game/board_view.h"
@@ -368,6 +372,43 @@ TEST_F(KeyboardWindowTest, F1OpensTheHelpAndEscapeClosesIt) {
             });
   EXPECT_EQ(about, game::AboutCaption);
   EXPECT_LT(aboutSize.height(), helpSize.height() / 2) << "as high as its few lines";
+}
+
+// The about names the makers and shows the website as a link, which Tab reaches and Enter opens
+// in the desktop's browser, the dialog staying open.
+TEST_F(KeyboardWindowTest, TheAboutShowsTheCopyrightAndOpensTheWebsiteFromItsLink) {
+  std::string text, linkText, linkAddress;
+  std::vector<std::string> openedInside;
+  bool stayed = false;
+  WhileOpen([] { Key(Qt::Key_F10); },
+            [&](QWidget* menu) {
+              QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* browser = dialog ? dialog->findChild<QTextBrowser*>() : nullptr;
+                if (browser == nullptr) return;
+                text = browser->document()->toPlainText().toStdString();
+                for (QTextBlock block = browser->document()->begin(); block.isValid();
+                     block = block.next())
+                  for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                    if (fragment.fragment().charFormat().isAnchor()) {
+                      linkText = fragment.fragment().text().toStdString();
+                      linkAddress = fragment.fragment().charFormat().anchorHref().toStdString();
+                    }
+                QTest::keyClick(browser, Qt::Key_Tab);
+                QTest::keyClick(browser, Qt::Key_Return);
+                openedInside = opened;
+                stayed = QApplication::activeModalWidget() == dialog;
+                Escape(dialog);
+              });
+              QTest::keyClick(menu, Qt::Key_R);
+            });
+  EXPECT_NE(text.find("© 2026 de makers van Terlino (3D)"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("Website: ") + settings::Website), std::string::npos) << text;
+  EXPECT_EQ(linkText, settings::Website);
+  EXPECT_EQ(linkAddress, settings::Website);
+  EXPECT_EQ(openedInside, std::vector<std::string>{settings::Website}) << "Tab, then Enter";
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The menu shows the keys of its commands beside them, but the window's key handling stays the one

@@ -23,7 +23,7 @@ for ((i = 0; i < ${#played[@]}; ++i)); do
   [ "$(mark_on "${played[i]}")" = "$want" ] || fail "cell ${played[i]} does not hold its $want"
 done
 [ -z "$(mark_on "$solution")" ] || fail "the solution's cell $solution is not free"
-# "X  aan zet" alone ends near 100 pixels; the win to find follows it.
+# "Puzzel 1 voor X" alone ends near 150 pixels; the win to find follows it.
 width=$(status_width "$person")
 ((width > 200)) || fail "the status line ends at $width pixels: no win to find after the turn"
 

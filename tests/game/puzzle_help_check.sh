@@ -6,7 +6,8 @@
 # cell not outlined; Backspace takes it back; the bulb writes the values, the solution's in the
 # person's colour; the best line then wins it. The second, a win in three of the person's marks,
 # is solved without help, the count falling to "1 zet" (a shorter status line than "2 zetten"),
-# and its end says less than the first's ("Puzzel opgelost." against "Puzzel opgelost met hulp.").
+# and its end says less than the first's ("Puzzel opgelost." against "Puzzel opgelost met de
+# analyse.").
 # usage: puzzle_help_check.sh GAME ANALYSER CELLS (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 analyser=$2 cells=$3

@@ -69,7 +69,7 @@ std::string BrokenPromise() {
   const engine::Player toMove = engine::PlayerToMove();
   const engine::Player moved = engine::PlayerOfLevel(engine::MoveCount);
   const bool over = game::CurrentGameState() == game::GameOver;
-  const std::string text = over ? game::WinnerLine(moved, 0) : game::TurnLine(toMove);
+  const std::string text = over ? game::WinnerLine(moved, 0) : game::TurnLine(toMove, 0);
   const platform::TColor colour = over ? platform::clBlack : game::PlayerColour(toMove);
   if (StatusText() != text || StatusColour() != colour)
     return "status line reads '" + StatusText() + "' for '" + text + "'";

@@ -45,22 +45,31 @@ double ZoomOnA1366x768Screen() {
 }
 
 // The widest text of each kind the controller writes, composed as it composes them: the widest
-// mark letter, and two-digit values and counts in place of the real ones.
+// mark letter, and two-digit values and counts in place of the real ones, a three-digit number in
+// a series of puzzles.
 std::vector<std::string> WidestTexts() {
   using namespace game;
   // Digits are of one width, and "W" is the widest letter: W26.
   constexpr engine::MoveValue value = engine::WinNow + 1 - 26;
   const int counts[3] = {14, 14, 14};
+  // A puzzle's end counts only marks that won fastest: any other was taken back before it went on.
+  const int puzzleCounts[3] = {14, 0, 0};
   const std::string lesson = LessonPart(2, value);
+  const std::string puzzleTurn = PuzzleTurnLine(999, 1) + PuzzleGoalPart(14);
   return {
       ThinkingLine(1) + lesson,
-      TurnLine(1) + lesson + RefutationPart(1, value),
-      TurnLine(1) + CoachOnPart(true, false),
-      TurnLine(1) + PuzzleGoalPart(14) + CoachOnPart(true, true),
-      TurnLine(1) + PuzzleGoalPart(14) + TryAgainPart(),
-      TurnLine(1) + PuzzleGoalPart(14) + CoachOnPart(false, true),
-      PuzzleMissedLine(1),
-      WinnerLine(1, 2) + PuzzleSolvedPart(true) + SummaryPart(1, counts),
+      TurnLine(1, 2) + lesson + RefutationPart(1, value),
+      TurnLine(1, 0) + lesson + RefutationPart(1, value),
+      TurnLine(1, 1) + CoachOnPart(true, false),
+      TurnLine(1, 2) + CoachOnPart(true, false),
+      puzzleTurn + CoachOnPart(true, true),
+      puzzleTurn + TryAgainPart(),
+      puzzleTurn + CoachOnPart(false, true),
+      PuzzleMissedLine(1, value),
+      PuzzleMissedLine(1, engine::Draw),
+      PuzzleMissedLine(1, engine::Draw - 1),
+      WinnerLine(1, 2) + PuzzleSolvedPart(true, 14) + SummaryPart(1, puzzleCounts),
+      WinnerLine(1, 2) + PuzzleSolvedPart(false, 14) + SummaryPart(1, puzzleCounts),
       WinnerLine(1, 1) + SummaryPart(2, counts),
       WinnerLine(1, 0) + FullCubeLine() + SummaryPart(1, counts) + SummaryPart(2, counts),
       AnalysingLine(),

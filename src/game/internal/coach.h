@@ -41,8 +41,10 @@ void CameOn();
 void Stopped();
 
 const Grade& Shown();
-// What the board shows of the grade shown.
-CoachMarks Marks();
+// What the board shows of the grade shown. While the computer's reply is due, the refutation
+// waits for it, as the words do: drawn during the pause it would show the reply to come, and
+// the computer may play elsewhere.
+CoachMarks Marks(bool replyDue);
 // What the coach adds to the status line after the turn: the lesson and the refutation, or the
 // invitation to try again, or that the coach is on before the game's first graded mark. While the
 // computer thinks, the refutation waits for its reply, which it may not be.
