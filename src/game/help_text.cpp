@@ -126,9 +126,10 @@ std::vector<TTextBlock> HelpText() {
       {TTextBlock::Heading, "Met de muis"},
       {TTextBlock::Paragraph,
        "Klik met welke muisknop ook op een vrij vakje om uw teken te zetten. De plaatjes "
-       "rechtsonder: nieuw spel, zet "
-       "terug, analyseren. Het logo opent de website. Een klik met de rechterknop naast de "
-       "vakjes opent het spelmenu."},
+       "rechtsonder: nieuw spel, zet terug, analyseren. Het logo opent de website. Een klik "
+       "met de rechterknop waar die geen teken zet, op een teken, een plaatje, het logo, de "
+       "witte rand of de statusregel, opent het spelmenu. Laat de muis rusten op een plaatje of "
+       "een vakje, en een hint zegt wat het doet of wat erop staat."},
       {TTextBlock::Heading, "Met de toetsen"},
       {TTextBlock::Paragraph, KeysParagraph()},
       {TTextBlock::Heading, "De analyse"},
