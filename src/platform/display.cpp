@@ -207,9 +207,29 @@ std::function<void()> Ending;
   _exit(1);
 }
 
+// Once the accessibility bus has gone, Qt warns at every key that it could not show the key to
+// a screen reader, and delivers it all the same; the game says once that the bus is gone.
+constexpr char KeyNotShownText[] = "QSpiApplication::keyEventError";
+constexpr char DisconnectedText[] = "org.freedesktop.DBus.Error.Disconnected";
+
+bool SaidOnceOnLostBus(const QString& text) {
+  if (!text.startsWith(QLatin1String(KeyNotShownText)) ||
+      !text.contains(QLatin1String(DisconnectedText)))
+    return false;
+  static std::atomic_flag said;
+  if (said.test_and_set()) return true;
+  const std::string line = std::string(RunningProgram) +
+                           ": the connection to the accessibility bus broke: screen readers no "
+                           "longer follow the game\n";
+  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  (void)written;
+  return true;
+}
+
 void PassOnLaterMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   for (const LostConnection& connection : LostConnections)
     if (text.startsWith(QLatin1String(connection.qtText))) EndOnLostConnection(connection.lost);
+  if (SaidOnceOnLostBus(text)) return;
   PassedOn(type, context, text);
 }
 

@@ -12,10 +12,10 @@ namespace platform {
 // that does not answer within ten seconds ends the wait. Then one line on stderr, headed by
 // program, names the platforms tried and their displays, and the process ends with status 1,
 // leaving no core file. Qt's messages from a start that succeeds are passed on afterwards,
-// escaped to one line each; later ones as Qt gives them, but for the X server or the Wayland
-// compositor going away, which ends the process: what OnDisplayLost was given runs first, then
-// one line headed by program names what was lost, and the status is 1, as Qt's own ending would
-// give.
+// escaped to one line each; later ones as Qt gives them, but for two. The X server or the Wayland
+// compositor going away ends the process: what OnDisplayLost was given runs first, then one line
+// headed by program names what was lost, and the status is 1, as Qt's own ending would give. The
+// accessibility bus going away is said once, in one such line, where Qt would warn at every key.
 // Before all that, a scale factor in the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)
 // that is no number from 0.25 to 8 is named in one line and left out, so that the window opens
 // as it would without it.
