@@ -7,12 +7,16 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line/quoted_argument.h"
@@ -163,24 +167,70 @@ void Answered() {
   std::signal(SIGALRM, SIG_DFL);
 }
 
-// Qt ends the process itself when the X server goes away: where its event reader notices, after
-// a line of its own, and where Xlib notices first (as it did under a window manager during the
-// computer's pause), after that line and two more of Xlib's, none naming the program. Qt's line
-// comes first either way, so the game says it in its own line there and ends with the status Qt
-// would give.
-constexpr char LostConnectionText[] = "The X11 connection broke";
+// Qt ends the process itself when the window system goes away, after a line of its own that
+// names no program. For the X server that line comes where its event reader notices, or where
+// Xlib notices first (as it did under a window manager during the computer's pause), before two
+// more of Xlib's; on Wayland the compositor's loss is noticed by the event thread too, so that
+// the line can come twice. The game ends there itself instead: as a close ends, and then with one
+// line of its own and the status Qt would give.
+struct LostConnection {
+  const char* qtText;  // how Qt's line begins
+  const char* lost;    // what the game's line says was lost
+};
+constexpr LostConnection LostConnections[] = {
+    {"The X11 connection broke", "the X server"},
+    {"The Wayland connection broke", "the Wayland compositor"},
+    {"The Wayland connection experienced a fatal error", "the Wayland compositor"},
+};
+
 const char* RunningProgram = nullptr;
 QtMessageHandler PassedOn = nullptr;
+std::mutex EndingMutex;
+std::function<void()> Ending;
 
-void EndOnLostConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (!text.startsWith(QLatin1String(LostConnectionText))) {
-    PassedOn(type, context, text);
-    return;
+[[noreturn]] void EndOnLostConnection(const char* lost) {
+  static std::atomic_flag ended;
+  // Whichever thread noticed second waits for the first to end the process.
+  if (ended.test_and_set()) {
+    while (true)
+      pause();
   }
-  const std::string line = std::string(RunningProgram) + ": the connection to the X server broke\n";
+  std::function<void()> ending;
+  {
+    std::lock_guard lock(EndingMutex);
+    ending = Ending;
+  }
+  if (ending) ending();
+  const std::string line = std::string(RunningProgram) + ": the connection to " + lost + " broke\n";
   const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
   (void)written;
   _exit(1);
+}
+
+// Once the accessibility bus has gone, Qt warns at every key that it could not show the key to
+// a screen reader, and delivers it all the same; the game says once that the bus is gone.
+constexpr char KeyNotShownText[] = "QSpiApplication::keyEventError";
+constexpr char DisconnectedText[] = "org.freedesktop.DBus.Error.Disconnected";
+
+bool SaidOnceOnLostBus(const QString& text) {
+  if (!text.startsWith(QLatin1String(KeyNotShownText)) ||
+      !text.contains(QLatin1String(DisconnectedText)))
+    return false;
+  static std::atomic_flag said;
+  if (said.test_and_set()) return true;
+  const std::string line = std::string(RunningProgram) +
+                           ": the connection to the accessibility bus broke: screen readers no "
+                           "longer follow the game\n";
+  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  (void)written;
+  return true;
+}
+
+void PassOnLaterMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  for (const LostConnection& connection : LostConnections)
+    if (text.startsWith(QLatin1String(connection.qtText))) EndOnLostConnection(connection.lost);
+  if (SaidOnceOnLostBus(text)) return;
+  PassedOn(type, context, text);
 }
 
 }  // namespace
@@ -199,7 +249,7 @@ void OpenDisplay(int& argc, char** argv, const char* program) {
   }
   RunningProgram = program;
   PassedOn = previous;
-  qInstallMessageHandler(EndOnLostConnection);
+  qInstallMessageHandler(PassOnLaterMessage);
   CurrentOpening = nullptr;
   for (const HeldMessage& message : opening.held) {
     const QMessageLogContext context(message.file, message.line, message.function,
@@ -207,6 +257,11 @@ void OpenDisplay(int& argc, char** argv, const char* program) {
     qt_message_output(message.type, context,
                       QString::fromStdString(Escaped(message.text, ShownLineLength)));
   }
+}
+
+void OnDisplayLost(std::function<void()> ending) {
+  std::lock_guard lock(EndingMutex);
+  Ending = std::move(ending);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QExposeEvent>
@@ -50,7 +51,9 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
 
   // Another client can destroy the window (xdotool windowclose, a window manager's kill) and
   // Qt takes no notice; the form then closes as by its close box, or the program would run on
-  // without a window.
+  // without a window. The window manager's request to close it (a pager's, wmctrl -c) Qt drops
+  // while a dialog is open over it, and the person's close would be lost: the dialog closes
+  // first, then the form, as by its close box.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     const std::optional<WId> destroyed = DestroyedNativeWindow(eventType, message);
     if (destroyed && *destroyed == internalWinId()) {
@@ -58,7 +61,12 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter {
     }
     if (destroyed) tips_.erase(*destroyed);
     WatchTips(eventType, message);
-    return false;
+    if (!AsksToCloseNativeWindow(eventType, message, internalWinId())) return false;
+    QWidget* const modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this) return false;
+    modal->close();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return true;
   }
 
   TForm& Form() const { return form_; }

@@ -3,7 +3,11 @@
 
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -18,7 +22,28 @@ bool IsX11Event(const QByteArray& eventType, const void* message, std::uint8_t t
   return (event->response_type & ~SentByClient) == type;
 }
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 }  // namespace
+
+bool AsksToCloseNativeWindow(const QByteArray& eventType, const void* message, WId window) {
+  if (!IsX11Event(eventType, message, XCB_CLIENT_MESSAGE)) return false;
+  const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+  if (event->window != window || event->format != 32) return false;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return false;
+  // Asked of the server once, when the first message comes.
+  static const xcb_atom_t protocols = Atom(x11->connection(), "WM_PROTOCOLS");
+  static const xcb_atom_t deleteWindow = Atom(x11->connection(), "WM_DELETE_WINDOW");
+  return protocols != XCB_ATOM_NONE && event->type == protocols &&
+         event->data.data32[0] == deleteWindow;
+}
 
 std::optional<WId> DestroyedNativeWindow(const QByteArray& eventType, const void* message) {
   if (!IsX11Event(eventType, message, XCB_DESTROY_NOTIFY)) return std::nullopt;

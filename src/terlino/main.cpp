@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     reviews.Queue((first ? "" : "\n") + review);
     first = false;
   };
+  // A display that goes away ends the game as a close does, but for the status.
+  platform::OnDisplayLost([&reviews] { reviews.Finish(ReviewsWaitAtClose); });
   game::GameSetup setup{options.start.moves, options.computer,
                         options.level,       opponent::MakeRandomSource(options.seed),
                         options.coach,       std::move(puzzles),
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
   platform::Application->SetDesktopFileName(settings::DesktopId);
   platform::Application->CreateForm(game::Form1);
   platform::Application->Run();
+  platform::OnDisplayLost(nullptr);
   return reviews.Finish(ReviewsWaitAtClose) ? command_line::ExitSuccess
                                             : command_line::ExitOutputLost;
 }

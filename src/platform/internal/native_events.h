@@ -13,6 +13,9 @@ namespace platform {
 
 // The X11 window that an event reports destroyed, or nothing for every other event.
 std::optional<WId> DestroyedNativeWindow(const QByteArray& eventType, const void* message);
+// Whether an event is the window manager's request to close the X11 window given, as its close
+// box, a pager or wmctrl -c sends it (WM_DELETE_WINDOW).
+bool AsksToCloseNativeWindow(const QByteArray& eventType, const void* message, WId window);
 // The X11 window whose property an event reports changed, or nothing for every other event.
 std::optional<WId> NativeWindowWithChangedProperty(const QByteArray& eventType,
                                                    const void* message);
