@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every sentence the game writes in the status line, and the news a screen reader is told of a
-// mark, composed here and nowhere else: each from whole parts with its values put in, so that
+// Every sentence the game writes in the status line, composed here and nowhere else (what a
+// screen reader is told, in spoken_text.h): each from whole parts with its values put in, so that
 // what a sentence says can be read from one place. The controller chooses which to show and in
 // which colour.
 //
@@ -42,9 +42,5 @@ std::string SummaryPart(engine::Player player, const int (&countBySign)[3]);
 std::string PuzzleGoalPart(int marks);
 std::string PuzzleSolvedPart(bool helped);
 std::string PuzzleMissedLine(engine::Player person);
-
-// Told to a screen reader, not shown: where a mark went, and with the end of the game it brings.
-std::string MarkNews(engine::Player player, engine::CellIndex cell);
-std::string MarkNewsWithEnd(engine::Player player, engine::CellIndex cell, const std::string& end);
 
 }  // namespace game

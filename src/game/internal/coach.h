@@ -42,11 +42,16 @@ CoachMarks Marks();
 // invitation to try again, or that the coach is on before the game's first graded mark. While the
 // computer thinks, the refutation waits for its reply, which it may not be.
 std::string Words(bool coachOn, bool puzzle, bool thinking);
+// The same as a screen reader is told them, the outlined cells named.
+std::string SpokenWords(bool coachOn, bool puzzle, bool thinking);
 
 // The end of a coached game: the whole game's review, as the analyser prints it, goes to print;
 // returns each person's marks counted by sign, the moves from firstPlayedLevel on that are not
-// the computer's.
-std::string ReviewAtEnd(int firstPlayedLevel, engine::Player computer,
-                        const std::function<void(const std::string& review)>& print);
+// the computer's, for the status line and in words.
+struct EndCount {
+  std::string shown, spoken;
+};
+EndCount ReviewAtEnd(int firstPlayedLevel, engine::Player computer,
+                     const std::function<void(const std::string& review)>& print);
 
 }  // namespace game::coach

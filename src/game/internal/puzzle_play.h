@@ -12,6 +12,8 @@ namespace game::puzzle_play {
 // In a puzzle, while the person to move still wins: in how many of their own marks, as a chess
 // puzzle counts them; empty otherwise.
 std::string Goal();
+// The same as a screen reader is told it.
+std::string GoalWords();
 
 // Help is the analysis or a wrong mark's grade; a new puzzle starts without.
 void ForgetHelp();
@@ -19,5 +21,6 @@ void NoteHelp();
 // In a puzzle, after winner's last mark: solved, when the winner is the person, which a wrong mark
 // never answered cannot keep from it; empty otherwise.
 std::string Solved(engine::Player winner);
+std::string SolvedWords(engine::Player winner);
 
 }  // namespace game::puzzle_play
