@@ -21,10 +21,14 @@ game=$1 analyser=$2 case=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../support/x_session.sh"
 speaker= reader=
+# Orca may hang in its own shutdown once its X server has gone: it gets five seconds, then is
+# killed.
 orca_session_end() {
   local pid
   for pid in $reader $speaker; do
     kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   x_session_end
