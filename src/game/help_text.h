@@ -14,8 +14,8 @@ namespace game {
 std::vector<platform::TTextBlock> HelpText();
 std::vector<platform::TTextBlock> AboutText();
 
-inline constexpr char HelpCaption[] = "Hulp bij Terlino (3D)";
-inline constexpr char AboutCaption[] = "Over Terlino (3D)";
+inline constexpr const char* HelpCaption = Translatable("Hulp bij Terlino (3D)");
+inline constexpr const char* AboutCaption = Translatable("Over Terlino (3D)");
 inline constexpr const char* CloseCaption = Translatable("Sluiten");
 
 }  // namespace game
