@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 // highlight painted over is read no more.
 std::string CellReadingName(engine::CellIndex cell) {
   const CellLook& look = DrawnLook(cell);
-  std::string name = CellName(cell) + ": ";
+  std::string name = CellName(cell) + Separator;
   name += look.content == engine::Empty ? EmptyCellWord : std::string(1, PlayerMark[look.content]);
   if (look.annotation) name += Separator + engine::AnnotationText(*look.annotation);
   return name;
@@ -48,8 +48,7 @@ std::string CellReadingDescription(engine::CellIndex cell) {
   std::vector<std::string> drawn;
   if (look.sign) {
     const int verdict = static_cast<int>(*look.sign);
-    drawn.push_back(std::string(CoachSignWord) + engine::VerdictSign[verdict] + " (" +
-                    VerdictMeaning[verdict] + ")");
+    drawn.push_back(std::string(CoachSignWord) + VerdictMeaning[verdict]);
   }
   if (look.lesson) drawn.push_back(BetterOutlineText);
   if (look.refutation)
@@ -63,8 +62,10 @@ std::string CellReadingDescription(engine::CellIndex cell) {
 platform::TAccessibleParts BoardReading() {
   platform::TAccessibleParts parts;
   parts.Name = BoardReadingName;
+  // Each cell's name says its layer: a named group would have the layer said twice on the way
+  // into it, so the layer is the group's description.
   for (int z = 0; z < static_cast<int>(std::size(LayerGeometry)); ++z)
-    parts.Groups.push_back({LayerName(z), CellsPerLayer});
+    parts.Groups.push_back({"", CellsPerLayer, LayerName(z)});
   const auto cellOf = [](int part) { return static_cast<engine::CellIndex>(part + 1); };
   parts.PartName = [cellOf](int part) { return CellReadingName(cellOf(part)); };
   parts.PartDescription = [cellOf](int part) { return CellReadingDescription(cellOf(part)); };

@@ -5,6 +5,7 @@
 
 #include "game/board_view.h"
 #include "game/controller.h"
+#include "game/spoken_text.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,11 @@ void MoveCursor(CursorStep step) {
     return;
   }
   const engine::CellIndex next = Stepped(Cell, step);
-  if (next == Cell) return;
+  // A screen reader hears nothing of a step that goes nowhere but this word.
+  if (next == Cell) {
+    TellAside(EdgeWord());
+    return;
+  }
   Cell = next;
   FrameCursor(Cell);
   Tell();

@@ -12,7 +12,7 @@ static_assert(std::size(LayerSizeWords) == std::size(LayerGeometry));
 
 std::string LayerName(int z) {
   assert(z >= 0 && z < static_cast<int>(std::size(LayerSizeWords)));
-  return "laag " + std::to_string(z + 1) + " (" + LayerSizeWords[z] + ")";
+  return "laag " + std::to_string(z + 1) + ", " + LayerSizeWords[z];
 }
 
 std::string CellName(engine::CellIndex cell) {

@@ -5,11 +5,13 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/players.h"
+#include "game/spoken_text.h"
 #include "game/status_text.h"
 #include "notation/review.h"
 
@@ -144,20 +146,34 @@ std::string Words(bool coachOn, bool puzzle, bool thinking) {
   return CoachOnPart(!SignsExplained, puzzle);
 }
 
+std::string SpokenWords(bool coachOn, bool puzzle, bool thinking) {
+  const Grade& shown = ShownGrade;
+  if (shown.betterCells != 0)
+    return Sentences({LessonWords(shown), thinking ? "" : RefutationWords(shown)});
+  if (TryingAgain) return TryAgainWords();
+  if (!coachOn || GradedThisGame || puzzle) return {};
+  return CoachOnWords();
+}
+
 // Each person's graded marks counted as the review of the whole game grades them, so that the
 // end says how the game went; the start position's, the computer's and those placed while the
 // coach was off are no one's to count.
-std::string ReviewAtEnd(engine::Player computer,
-                        const std::function<void(const std::string& review)>& print) {
+EndCount ReviewAtEnd(engine::Player computer,
+                     const std::function<void(const std::string& review)>& print) {
   const engine::GameReview review = engine::ReviewGame();
   if (print) print(notation::ReviewText(review));
   int count[3][std::size(engine::VerdictSign)] = {};  // by player, by verdict
   for (int i = 0; i < review.length; ++i)
     if (GradedLevels & (std::uint32_t{1} << (i + 1)))
       ++count[engine::PlayerOfLevel(i + 1)][static_cast<int>(engine::Judge(review.moves[i]))];
-  std::string text;
+  EndCount text;
+  std::vector<std::string> spoken;
   for (engine::Player player = 1; player <= 2; ++player)
-    if (player != computer) text += SummaryPart(player, count[player]);
+    if (player != computer) {
+      text.shown += SummaryPart(player, count[player]);
+      spoken.push_back(SummaryWords(player, count[player]));
+    }
+  text.spoken = Sentences(spoken);
   return text;
 }
 

@@ -27,6 +27,9 @@ enum class KeyCommand : std::uint8_t {
   NewGame,
   TakeBack,
   Analyse,
+  RepeatNews,    // for a screen reader: the last announcement again
+  TellPosition,  // for a screen reader: each player's marks and whose turn it is
+  TellStatus,    // for a screen reader: what the status line says
   Help,
   GameMenu,
   Dismiss,  // closes the help or the game menu: Qt's own, listed to be described
@@ -107,6 +110,11 @@ inline constexpr CommandRow CommandTable[] = {
     {KeyCommand::Analyse,
      {KeyInWindow(platform::KeyOfLetter('H')), KeyInWindow(platform::KeyOfLetter('H'), WithCtrl)},
      Translatable("&Analyseren")},
+    // A screen reader's own keys all hold its modifier (Insert or Caps Lock) or lie on the keypad;
+    // these letters, free in the game, are the words' own: laatste, positie, status.
+    {KeyCommand::RepeatNews, {KeyInWindow(platform::KeyOfLetter('L'))}},
+    {KeyCommand::TellPosition, {KeyInWindow(platform::KeyOfLetter('P'))}},
+    {KeyCommand::TellStatus, {KeyInWindow(platform::KeyOfLetter('S'))}},
     {KeyCommand::Help, {KeyInWindow(platform::vkF1)}, Translatable("&Help")},
     {KeyCommand::GameMenu,
      {KeyInWindow(platform::vkF10), KeyInWindow(platform::vkF10, WithShift),

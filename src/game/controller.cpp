@@ -10,12 +10,16 @@
 #include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
+#include "game/board_reading.h"
 #include "game/board_view.h"
+#include "game/cell_cursor.h"
 #include "game/grade.h"
 #include "game/internal/coach.h"
+#include "game/internal/news.h"
 #include "game/internal/pointer_tracking.h"
 #include "game/internal/puzzle_play.h"
 #include "game/players.h"
+#include "game/spoken_text.h"
 #include "game/status_text.h"
 
 namespace game {
@@ -34,6 +38,12 @@ bool StartedFinished = false;  // still showing the finished position the game s
 // The marks above this level were placed in this game, not by the start position; take-back
 // lowers it, and a new game starts from the empty board.
 int FirstPlayedLevel = 0;
+// What the status line says, as a screen reader is told it on request.
+std::string StatusWords;
+
+std::string Mark(engine::Player player) {
+  return std::string(1, PlayerMark[player]);
+}
 
 bool PuzzleGame() {
   return CurrentSetup().puzzles.has_value();
@@ -47,6 +57,16 @@ std::string CoachWords(bool thinking = false) {
   return coach::Words(CurrentSetup().coach, PuzzleGame(), thinking);
 }
 
+std::string SpokenCoachWords(bool thinking = false) {
+  return coach::SpokenWords(CurrentSetup().coach, PuzzleGame(), thinking);
+}
+
+// The status line and its words, which a screen reader hears on request.
+void ShowStatus(const std::string& text, platform::TColor colour, std::string words) {
+  StatusWords = std::move(words);
+  SetStatusText(text, colour);
+}
+
 void PlayStartMoves() {
   for (engine::CellIndex cell : CurrentSetup().startMoves)
     engine::PlayMove(cell);
@@ -54,12 +74,14 @@ void PlayStartMoves() {
 }
 
 void ShowThinkingMessage() {
-  SetStatusText(ThinkingLine(CurrentSetup().computer) + CoachWords(true),
-                PlayerColour(CurrentSetup().computer));
+  ShowStatus(ThinkingLine(CurrentSetup().computer) + CoachWords(true),
+             PlayerColour(CurrentSetup().computer),
+             Sentences({ThinkingWords(CurrentSetup().computer), SpokenCoachWords(true)}));
 }
 
 void AwaitReply() {
   GameState = AwaitingReply;
+  news::Add(ThinkingWords(CurrentSetup().computer));
   ShowThinkingMessage();
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
 }
@@ -99,9 +121,10 @@ bool ShowCompletedLine(engine::Player player) {
   return true;
 }
 
-void ShowGameOver(const std::string& text) {
+void ShowGameOver(const std::string& text, std::string words) {
   GameState = GameOver;
-  SetStatusText(text, platform::clBlack);
+  news::Add(words);
+  ShowStatus(text, platform::clBlack, std::move(words));
 }
 
 // Whether the mark ended the game, on a completed line or a full cube: then how, as the status
@@ -112,16 +135,25 @@ std::optional<std::string> EndsGame(engine::Player player) {
   if (!won && !full) return std::nullopt;
   std::string text = (won ? WinnerLine(player, CurrentSetup().computer) : std::string()) +
                      (full ? FullCubeLine() : "") + (won ? puzzle_play::Solved(player) : "");
-  if (CurrentSetup().coach)
-    text += coach::ReviewAtEnd(CurrentSetup().computer, CurrentSetup().printReview);
-  ShowGameOver(text);
+  std::vector<std::string> words = {
+      won ? WinnerWords(player, CurrentSetup().computer, CurrentWinningLine()) : "",
+      full ? FullCubeWords() : "", won ? puzzle_play::SolvedWords(player) : ""};
+  if (CurrentSetup().coach) {
+    const coach::EndCount count =
+        coach::ReviewAtEnd(CurrentSetup().computer, CurrentSetup().printReview);
+    text += count.shown;
+    words.push_back(count.spoken);
+  }
+  ShowGameOver(text, Sentences(words));
   return text;
 }
 
 // A puzzle's wrong mark waits for take-back, unanswered.
 void AwaitTakeBack(engine::Player person, engine::MoveValue played) {
   GameState = AwaitingTakeBack;
-  SetStatusText(PuzzleMissedLine(person, played), PlayerColour(person));
+  news::Add(PuzzleMissedWords(played));
+  ShowStatus(PuzzleMissedLine(person, played), PlayerColour(person),
+             Sentences({Mark(person), PuzzleMissedWords(played)}));
 }
 
 // The computer's turn waits for the pace timer. A person's turn is announced; after the
@@ -132,6 +164,8 @@ void NextTurn(bool afterComputer) {
     return;
   }
   ShowTurnMessage();
+  // A puzzle counts down with each reply.
+  if (afterComputer) news::Add(puzzle_play::GoalWords());
   if (afterComputer) EvaluateRestingPointer();
 }
 
@@ -148,8 +182,14 @@ void PlaceMarkOn(engine::CellIndex cell) {
   const engine::Player player = engine::PlayMove(cell);
   coach::MarkPlaced(cell, byComputer, grade, missed);
   ShowMark(cell, byComputer);
+  // The mark with what the coach says of it; a refutation stands after the computer's mark only
+  // when that mark was the refutation's reply, and is told once it has come.
+  std::string mark = MarkWords(player, cell) + (grade ? GradeWords(*grade, PuzzleGame()) : "");
+  news::Add(mark);
+  const bool refutationStands = ShownGrade().reply != 0 && !missed;
+  if (refutationStands && (byComputer || CurrentSetup().computer == 0))
+    news::Add(RefutationWords(ShownGrade()));
   const std::optional<std::string> end = EndsGame(player);
-  if (Sinks.Tell) Sinks.Tell(end ? MarkNewsWithEnd(player, cell, *end) : MarkNews(player, cell));
   if (end) return;
   if (missed) {
     AwaitTakeBack(player, grade->playedValue);
@@ -184,6 +224,18 @@ void RestateStatus() {
   if (GameState == AwaitingReply) ShowThinkingMessage();
 }
 
+// What a game's start tells: the new game in its mode or the puzzle, the position it starts
+// from, which the person cannot see, and its first turn.
+void TellStart() {
+  const GameSetup& setup = CurrentSetup();
+  news::Add(setup.puzzles ? PuzzleStartWords(setup.puzzles->given)
+                          : NewGameWords(setup.computer, setup.coach));
+  if (MoveCount > 0) news::Add(PositionWords());
+  if (!ComputerToMove())
+    news::Add(Sentences(
+        {TurnWords(engine::PlayerToMove()), puzzle_play::GoalWords(), SpokenCoachWords()}));
+}
+
 // The command operations, reached only through the dispatch table; PlaceMarkAtCursor's cell comes
 // with the command, the others' from the controller's state.
 namespace operation {
@@ -195,14 +247,22 @@ void PlaceMark(engine::CellIndex) {
 }
 
 void PlaceMarkAtCursor(engine::CellIndex cell) {
-  if (cell >= 1 && cell <= engine::CellTotal && Board[cell] == engine::Empty) PlaceMarkOn(cell);
+  if (cell < 1 || cell > engine::CellTotal) return;
+  if (Board[cell] == engine::Empty) {
+    PlaceMarkOn(cell);
+  } else {
+    news::Answer(TakenCellWord());
+  }
 }
 
 void TakeBack(engine::CellIndex) {
   HideWinningLine();
   ClearAnnotations();
   const int marks = MarksToTakeBack();
-  if (marks == 0) return;
+  if (marks == 0) {
+    news::Answer(NothingTakenBackWords());
+    return;
+  }
   FramedMark = 0;
   engine::CellMask takenBack = 0;
   for (int i = 0; i < marks; ++i)
@@ -210,7 +270,9 @@ void TakeBack(engine::CellIndex) {
   coach::TakenBack(takenBack);
   ShowBoard(takenBack);
   FirstPlayedLevel = std::min<int>(FirstPlayedLevel, MoveCount);
+  news::Add(TakenBackWords());
   ShowTurnMessage();
+  news::Add(StatusWords);
   GameState = AwaitingMove;
 }
 
@@ -227,6 +289,7 @@ void NewGame(engine::CellIndex) {
   }
   ShowNewBoard();
   GameState = AwaitingMove;
+  TellStart();
   NextTurn(false);
 }
 
@@ -237,6 +300,9 @@ void Analyse(engine::CellIndex) {
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
   ShowTurnMessage();
+  // The value written where the keyboard stands, as a screen reader reads no cell's change.
+  news::Add(AnalysedWords());
+  if (CursorShown()) news::Add(CellReadingName(CursorCell()));
 }
 
 }  // namespace operation
@@ -272,6 +338,7 @@ void Dispatched(GameCommand command, engine::CellIndex cell) {
   if (!Accepted(command)) return;
   StartedFinished = false;
   DispatchTable[command].operation(cell);
+  news::Tell();
 }
 
 // A set-up changed by the person: never while the analysis uses the position or a game is being
@@ -293,6 +360,8 @@ void controller_state::Reset() {
   FramedMark = 0;
   puzzle_play::ForgetHelp();
   coach::Reset();
+  news::Reset();
+  StatusWords.clear();
 }
 
 TGameState CurrentGameState() {
@@ -340,6 +409,7 @@ void ChangeOpponent(engine::Player computer, int level) {
 
 void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
+  news::Attach(Sinks.Tell);
   pointer_tracking::AttachBoardCursor(Sinks.BoardCursor);
 }
 
@@ -363,13 +433,17 @@ void StartGame() {
   const engine::Player last = engine::PlayerOfLevel(MoveCount);
   if (MoveCount > 0 && ShowCompletedLine(last)) {
     StartedFinished = true;
-    ShowGameOver(WinnerLine(last, CurrentSetup().computer));
+    news::Add(PositionWords());
+    ShowGameOver(WinnerLine(last, CurrentSetup().computer),
+                 WinnerWords(last, CurrentSetup().computer, CurrentWinningLine()));
+    news::Tell();
     return;
   }
   GameState = AwaitingMove;
   ShowTurnMessage();
-  if (!ComputerToMove()) return;
-  PlaceMarkOn(ChooseComputerMove());
+  TellStart();
+  if (ComputerToMove()) PlaceMarkOn(ChooseComputerMove());
+  news::Tell();
   // A game that the computer's start-up move ends stands finished like a finished position.
   StartedFinished = GameState == GameOver && IsWinningLineShown();
 }
@@ -386,6 +460,7 @@ void ReplyDue() {
   if (GameState != AwaitingReply) return;
   GameState = AwaitingMove;
   PlaceMarkOn(ChooseComputerMove());
+  news::Tell();
 }
 
 void ExecuteCommand(GameCommand command) {
@@ -400,7 +475,26 @@ void ShowTurnMessage() {
   const engine::Player player = engine::PlayerToMove();
   std::string turn = puzzle_play::Turn();
   if (turn.empty()) turn = TurnLine(player, CurrentSetup().computer);
-  SetStatusText(turn + CoachWords(), PlayerColour(player));
+  ShowStatus(turn + CoachWords(), PlayerColour(player),
+             Sentences({TurnWords(player), puzzle_play::GoalWords(), SpokenCoachWords()}));
+}
+
+void RepeatNews() {
+  news::Repeat();
+}
+
+// Each player's marks, and whose turn it is or how the game ended.
+void TellPosition() {
+  news::Answer(Sentences(
+      {PositionWords(), GameState == GameOver ? StatusWords : TurnWords(engine::PlayerToMove())}));
+}
+
+void TellStatus() {
+  news::Answer(StatusWords);
+}
+
+void TellAside(const std::string& answer) {
+  news::Answer(answer);
 }
 
 void SetStatusText(const std::string& text, platform::TColor colour) {

@@ -88,7 +88,8 @@ struct ControllerSinks {
   // the pointer is off the board or something covers the board there.
   std::function<std::optional<engine::CellIndex>()> PointerCell;
   // Tells a screen reader what happened where it would not look: each mark, the computer's reply
-  // among them, and the end of a game played. Nothing on the screen changes.
+  // among them, with what the status line then says, the start and the end of a game, a take-back
+  // and an analysis done, one announcement for each. Nothing on the screen changes.
   std::function<void(const std::string& news)> Tell = nullptr;
 };
 // Hands the sinks over without starting a game, for a test that sets a game up itself.
@@ -121,6 +122,14 @@ void ExecuteCommand(GameCommand command);
 void PlaceMarkAt(engine::CellIndex cell);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
+// For a screen reader, told as news and nothing shown: the last announcement of the game again;
+// each player's marks and whose turn it is; what the status line says; and a word in answer to a
+// key, such as the cursor's at an edge. Each of these but the first leaves the last announcement
+// as it was.
+void RepeatNews();
+void TellPosition();
+void TellStatus();
+void TellAside(const std::string& answer);
 // The mouse is over cell (0 for none) while a move is awaited: on entering another cell the
 // board shows the hand over an empty cell and the arrow elsewhere. Idle in every other state.
 void TrackHover(engine::CellIndex cell);

@@ -65,6 +65,12 @@ std::string KeysDo(KeyCommand command) {
       return "zet terug";
     case KeyCommand::Analyse:
       return "analyseren";
+    case KeyCommand::RepeatNews:
+      return "de laatste melding opnieuw, met een schermlezer";
+    case KeyCommand::TellPosition:
+      return "de stelling: de tekens van elke speler per laag, en wie aan zet is";
+    case KeyCommand::TellStatus:
+      return "wat de statusregel zegt";
     case KeyCommand::Help:
       return "deze hulp";
     case KeyCommand::GameMenu:
@@ -132,6 +138,25 @@ std::vector<TTextBlock> HelpText() {
        "een vakje, en een hint zegt wat het doet of wat erop staat."},
       {TTextBlock::Heading, "Met de toetsen"},
       {TTextBlock::Paragraph, KeysParagraph()},
+      {TTextBlock::Heading, "Met een schermlezer"},
+      {TTextBlock::Paragraph,
+       "Het spel praat met schermlezers zoals Orca. Elke toets hierboven werkt zonder muis.\n"
+       "Het bord heeft de focus als het venster opengaat. De eerste toets zet de cursor op het "
+       "middelste vakje; de schermlezer leest elk vakje waar de cursor komt, met zijn laag, rij, "
+       "kolom en wat erop staat, bijvoorbeeld \"laag 2, middel, rij 2, kolom 3, leeg\". Aan de "
+       "rand van een laag zegt hij \"rand\", op een bezet vakje \"bezet\".\n"
+       "Na elke zet hoort u waar het teken staat en wat de statusregel erbij zegt: het oordeel "
+       "van de coach met de betere vakjes, het antwoord van de computer, het doel van een puzzel, "
+       "het einde met de winnende lijn. Dezelfde melding staat op de brailleregel.\n"
+       "Met " +
+           DutchNames(RowOf(KeyCommand::RepeatNews).Keys()) +
+           " hoort u de laatste melding opnieuw, met " +
+           DutchNames(RowOf(KeyCommand::TellPosition).Keys()) +
+           " de stelling: de tekens van elke speler per laag, en wie aan zet is; met " +
+           DutchNames(RowOf(KeyCommand::TellStatus).Keys()) +
+           " wat de statusregel zegt. De toetsen van de schermlezer voor de titel en de "
+           "statusbalk lezen de titel van het venster en de statusregel.\n"
+           "Deze hulp leest u regel voor regel met de pijltjes."},
       {TTextBlock::Heading, "De analyse"},
       {TTextBlock::Paragraph,
        "De lamp, of de toets " + DutchNames(RowOf(KeyCommand::Analyse).Keys()) +

@@ -122,6 +122,7 @@ void TForm1::DescribeControls() {
                      StatusLineBounds.Right - StatusLineBounds.Left,
                      StatusLineBounds.Bottom - StatusLineBounds.Top);
   msgtext->SetBorderStyle(platform::sbsSunken);
+  msgtext->SetStatusLine(true);
   msgtext->SetFont({"Arial", -21, platform::clWindowText});
   msgtext->SetShowHint(true);
   replyTimer_.SetInterval(ReplyDelay);
@@ -231,6 +232,15 @@ void TForm1::RunKeyCommand(const KeyAction& action) {
       break;
     case KeyCommand::Analyse:
       analyseBtnClick();
+      break;
+    case KeyCommand::RepeatNews:
+      RepeatNews();
+      break;
+    case KeyCommand::TellPosition:
+      TellPosition();
+      break;
+    case KeyCommand::TellStatus:
+      TellStatus();
       break;
     case KeyCommand::Help:
       ShowHelp();

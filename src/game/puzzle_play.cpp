@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/internal/puzzle_play.h"
 
+#include <optional>
+
 #include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/game_setup.h"
+#include "game/spoken_text.h"
 #include "game/status_text.h"
 
 namespace game::puzzle_play {
@@ -13,6 +16,15 @@ namespace {
 bool Analysed = false;
 // Each was taken back before the puzzle went on, as nothing else is accepted after one.
 int WrongMarks = 0;
+
+// The analysis's value counts both players' marks (W3: this mark, the reply, the win).
+std::optional<int> MarksToWin() {
+  const GameSetup& setup = CurrentSetup();
+  if (!setup.puzzles || engine::PlayerToMove() == setup.computer) return std::nullopt;
+  const engine::MoveValue best = engine::ValueMoves().best;
+  if (best <= engine::Draw) return std::nullopt;
+  return (engine::WinNow + 2 - best) / 2;
+}
 
 }  // namespace
 
@@ -26,6 +38,11 @@ std::string Turn() {
   const engine::MoveValue best = engine::ValueMoves().best;
   if (best <= engine::Draw) return turn;
   return turn + PuzzleGoalPart((engine::WinNow + 2 - best) / 2);
+}
+
+std::string GoalWords() {
+  const std::optional<int> marks = MarksToWin();
+  return marks ? PuzzleGoalWords(*marks) : std::string();
 }
 
 void ForgetHelp() {
@@ -44,6 +61,11 @@ void NoteWrongMark() {
 std::string Solved(engine::Player winner) {
   if (!CurrentSetup().puzzles || winner == CurrentSetup().computer) return {};
   return PuzzleSolvedPart(Analysed, WrongMarks);
+}
+
+std::string SolvedWords(engine::Player winner) {
+  if (!CurrentSetup().puzzles || winner == CurrentSetup().computer) return {};
+  return PuzzleSolvedWords(Analysed, WrongMarks);
 }
 
 }  // namespace game::puzzle_play

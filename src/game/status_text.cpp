@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/best_play.h"
-#include "game/cell_names.h"
 #include "game/players.h"
 #include "game/verdict_words.h"
 
@@ -19,10 +18,6 @@ constexpr char ComputerText[] = " (computer)";
 constexpr char PersonText[] = " (u)";
 constexpr char FullCubeText[] = "Einde spel.";
 constexpr char AnalysingText[] = "analyse, even geduld a.u.b...";
-// Orca reads no change of a cell, so the news says where each mark went: the person hears their
-// own mark, the other person's and the computer's reply alike.
-constexpr char MarkToldText[] = " zet op ";
-constexpr char NewsSeparator[] = ". ";
 // The coach's parts each begin with the separator, as they follow the turn.
 constexpr char CoachSeparator[] = "   ";
 constexpr char LessonText[] = ": beter was ";
@@ -146,16 +141,6 @@ std::string PuzzleMissedLine(engine::Player person, engine::MoveValue played) {
                      : played == engine::Draw ? PuzzleNoWinText
                                               : PuzzleLossText;
   return MarkAnd(person, what) + PuzzleRetryText;
-}
-
-std::string MarkNews(engine::Player player, engine::CellIndex cell) {
-  return MarkAnd(player, MarkToldText) + CellName(cell);
-}
-
-// One piece of news for the mark and the end it brings: a screen reader may read the first of
-// two told at once only when the second is already there.
-std::string MarkNewsWithEnd(engine::Player player, engine::CellIndex cell, const std::string& end) {
-  return MarkNews(player, cell) + NewsSeparator + end;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every sentence the game writes in the status line, and the news a screen reader is told of a
-// mark, composed here and nowhere else: each from whole parts with its values put in, so that
+// Every sentence the game writes in the status line, composed here and nowhere else (what a
+// screen reader is told, in spoken_text.h): each from whole parts with its values put in, so that
 // what a sentence says can be read from one place. The controller chooses which to show and in
 // which colour.
 //
@@ -50,9 +50,5 @@ std::string PuzzleSolvedPart(bool analysed, int marksTakenBack);
 // After a mark that does not win fastest, by its value for the person (a slower win, no win, a
 // loss, none of which gives the solution away), and what to do.
 std::string PuzzleMissedLine(engine::Player person, engine::MoveValue played);
-
-// Told to a screen reader, not shown: where a mark went, and with the end of the game it brings.
-std::string MarkNews(engine::Player player, engine::CellIndex cell);
-std::string MarkNewsWithEnd(engine::Player player, engine::CellIndex cell, const std::string& end);
 
 }  // namespace game

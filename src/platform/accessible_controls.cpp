@@ -47,26 +47,33 @@ class PictureInterface final : public QAccessibleWidget {
   std::function<void()> click_;
 };
 
+// The notification and the label inside it that holds its news.
 class NewsInterface final : public QAccessibleInterface {
  public:
-  explicit NewsInterface(const LabelNews& news) : news_(news) {}
+  NewsInterface(const LabelNews& news, bool text) : news_(news), text_(text) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return news_.Label().window()->windowHandle(); }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&news_.Label());
+    return text_ ? news_.Interface() : QAccessible::queryAccessibleInterface(&news_.Label());
   }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  int childCount() const override { return text_ ? 0 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    return !text_ && index == 0 ? news_.TextInterface() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return !text_ && child != nullptr && child == news_.TextInterface() ? 0 : -1;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? news_.Text() : QString();
+    return t == QAccessible::Name && text_ ? news_.Text() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return NativeRect(news_.Label()); }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::Role role() const override {
+    return text_ ? QAccessible::StaticText : QAccessible::Notification;
+  }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !news_.Label().isVisible();
@@ -75,13 +82,29 @@ class NewsInterface final : public QAccessibleInterface {
 
  private:
   const LabelNews& news_;
+  bool text_;
+};
+
+class WindowInterface final : public QAccessibleWidget {
+ public:
+  explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+  QRect rect() const override { return NativeRect(*widget()); }
 };
 
 // The label's whole text as one run: no selection, no caret; its news beneath it.
 class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  LabelInterface(QLabel* label, const LabelNews& news)
-      : QAccessibleWidget(label, QAccessible::StaticText), news_(news) {}
+  LabelInterface(QLabel* label, const LabelNews& news, const bool& statusBar)
+      : QAccessibleWidget(label, QAccessible::StaticText), news_(news), statusBar_(statusBar) {}
+
+  QAccessible::Role role() const override {
+    return statusBar_ ? QAccessible::StatusBar : QAccessible::StaticText;
+  }
 
   int childCount() const override { return news_.Interface() ? 1 : 0; }
   QAccessibleInterface* child(int index) const override {
@@ -128,6 +151,7 @@ class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInt
   const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
 
   const LabelNews& news_;
+  const bool& statusBar_;
 };
 
 }  // namespace
@@ -137,28 +161,51 @@ QAccessibleInterface* NewPictureInterface(QWidget* picture, std::function<bool()
   return new PictureInterface(picture, std::move(clickable), std::move(click));
 }
 
-QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news) {
-  return new LabelInterface(label, news);
+QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news,
+                                        const bool& statusBar) {
+  return new LabelInterface(label, news, statusBar);
+}
+
+QAccessibleInterface* NewWindowInterface(QWidget* window) {
+  return new WindowInterface(window);
 }
 
 LabelNews::~LabelNews() {
-  if (interface_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interface_));
+  for (QAccessibleInterface* news : {textInterface_, interface_})
+    if (news) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));
+}
+
+void LabelNews::Tell(const QString& news) {
+  text_ = news;
+  waiting_ = !label_.window()->isVisible();
+  if (!waiting_) Show();
+}
+
+// Long enough for a screen reader to have said the window's title and its focus.
+constexpr int FirstNewsPause = 1500;  // milliseconds
+
+void LabelNews::Shown() {
+  if (waiting_)
+    QTimer::singleShot(FirstNewsPause, &label_, [this] {
+      if (std::exchange(waiting_, false)) Show();
+    });
 }
 
 // Shown again with each news, so that the same news twice is told twice.
-void LabelNews::Tell(const QString& news) {
-  text_ = news;
+void LabelNews::Show() {
   const bool first = interface_ == nullptr;
   if (first) {
-    interface_ = new NewsInterface(*this);
+    interface_ = new NewsInterface(*this, false);
     QAccessible::registerAccessibleInterface(interface_);
+    textInterface_ = new NewsInterface(*this, true);
+    QAccessible::registerAccessibleInterface(textInterface_);
   }
   if (!QAccessible::isActive()) return;
   if (first) {
     QAccessibleEvent created(interface_, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
   }
-  QAccessibleEvent named(interface_, QAccessible::NameChanged);
+  QAccessibleEvent named(textInterface_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent shown(interface_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

@@ -13,8 +13,9 @@
 namespace platform {
 
 struct TPartGroup {
-  std::string Name;
-  int Count = 0;  // parts in the group
+  std::string Name;  // none for a group a screen reader passes through without a word
+  int Count = 0;     // parts in the group
+  std::string Description;
 };
 
 struct TAccessibleParts {

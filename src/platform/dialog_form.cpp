@@ -52,6 +52,8 @@ void TDialogForm::ShowModal() {
   auto* layout = new QVBoxLayout(&dialog);
   auto* browser = new QTextBrowser(&dialog);
   browser->setHtml(Html(Text));
+  // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+  browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   browser->setFrameShape(QFrame::NoFrame);
   // Through ShellOpen, as the window's own links go, rather than in the browser widget.
   browser->setOpenLinks(false);

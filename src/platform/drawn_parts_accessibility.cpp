@@ -90,7 +90,10 @@ class GroupInterface final : public DrawnInterface {
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? FromUtf8(drawing_.Parts().Groups[group_].Name) : QString();
+    const TPartGroup& group = drawing_.Parts().Groups[group_];
+    if (t == QAccessible::Name) return FromUtf8(group.Name);
+    if (t == QAccessible::Description) return FromUtf8(group.Description);
+    return {};
   }
   QRect rect() const override { return drawing_.GroupRect(group_); }
   QAccessible::Role role() const override { return QAccessible::Grouping; }

@@ -27,12 +27,14 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/internal/accessible_controls.h"
 #include "platform/internal/canvas_surface.h"
 #include "platform/internal/key_events.h"
 #include "platform/internal/native_events.h"
 #include "platform/internal/qt_mouse_events.h"
 #include "platform/internal/qt_values.h"
 #include "platform/internal/scaling.h"
+#include "platform/internal/self_describing.h"
 #include "platform/internal/transparency.h"
 #include "platform/internal/widgets.h"
 #include "platform/internal/window_placement.h"
@@ -42,12 +44,14 @@ namespace platform {
 namespace detail {
 
 // The window and its client area. Besides the form's events it watches its native window for
-// exposes, which are the window system's paint requests for the paint boxes.
-class FormView final : public QWidget, public QAbstractNativeEventFilter {
+// exposes, which are the window system's paint requests for the paint boxes. To screen readers
+// it is a frame, not Qt's filler, so that their key for a window's title finds it.
+class FormView final : public QWidget, public QAbstractNativeEventFilter, public SelfDescribing {
  public:
   explicit FormView(TForm& form) : form_(form) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
+  QAccessibleInterface* NewAccessibleInterface() override { return NewWindowInterface(this); }
 
   // Another client can destroy the window (xdotool windowclose, a window manager's kill) and
   // Qt takes no notice; the form then closes as by its close box, or the program would run on

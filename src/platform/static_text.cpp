@@ -20,12 +20,20 @@ class TextLabel final : public QLabel, public detail::SelfDescribing {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent), news_(*this) {}
   QAccessibleInterface* NewAccessibleInterface() override {
-    return detail::NewLabelInterface(this, news_);
+    return detail::NewLabelInterface(this, news_, statusBar_);
   }
   detail::LabelNews& News() { return news_; }
+  void SetStatusBar(bool statusBar) { statusBar_ = statusBar; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    news_.Shown();
+  }
 
  private:
   detail::LabelNews news_;
+  bool statusBar_ = false;
 };
 
 QLabel& LabelOf(const TControl& control) {
@@ -59,6 +67,10 @@ void TStaticText::SetCaption(const std::string& caption) {
 
 void TStaticText::Tell(const std::string& news) {
   static_cast<TextLabel&>(LabelOf(*this)).News().Tell(QString::fromStdString(news));
+}
+
+void TStaticText::SetStatusLine(bool statusLine) {
+  static_cast<TextLabel&>(LabelOf(*this)).SetStatusBar(statusLine);
 }
 
 void TStaticText::SetFont(const TFont& font) {

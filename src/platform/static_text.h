@@ -22,6 +22,8 @@ class TStaticText : public TControl {
   // Tells screen readers the news, UTF-8, as a notification of the line's own, which they speak
   // wherever the focus is; nothing on the screen shows it. The same news again is told again.
   void Tell(const std::string& news);
+  // The window's status line, which screen readers then find by their key for it.
+  void SetStatusLine(bool statusLine);
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
   void SetFontColor(TColor colour);

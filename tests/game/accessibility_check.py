@@ -14,7 +14,11 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   drawn     the coach's sign and outlines, the computer's frame and the winning line are in the
             cells' descriptions, each change told
   keys      the arrow keys move the focus from cell to cell, each move told as a focus event
-  game      a whole game against the computer, played with keys and read from the bus
+  game      a whole game against the computer, played with keys and read from the bus, the end
+            told with its line
+  coached   with the coach: a weaker mark's announcement, the reply, and the keys that tell the
+            last announcement again, the position and the status line; the edge and a taken cell
+  puzzle    a puzzle's start, a wrong mark, its take-back and the solution to the end, as told
 
 usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE... | WINDOW]
 """
@@ -29,7 +33,9 @@ from gi.repository import GLib
 
 CELLS = 27
 BUTTONS = ["nieuw spel", "zet terug", "analyseren", "naar website"]
-CELL_NAME = re.compile(r"^laag ([123]) \((groot|middel|klein)\), rij ([123]), kolom ([123]): (.*)$")
+CELL_NAME = re.compile(r"^laag ([123]), (groot|middel|klein), rij ([123]), kolom ([123]), (.*)$")
+# What a screen reader speaks as punctuation at its usual level, and the coach's signs it drops.
+UNSPOKEN = re.compile(r"[():;!?]")
 BACKGROUND = (0xFF, 0xFF, 0xFE)  # the board's, one step off white
 
 
@@ -124,9 +130,9 @@ class Window:
         return found[0]
 
     def status(self):
-        labels = self.nodes("label")
-        check(len(labels) == 1, f"{len(labels)} labels, not the one status line")
-        return labels[0]
+        bars = self.nodes("status bar")
+        check(len(bars) == 1, f"{len(bars)} status bars, not the one status line")
+        return bars[0]
 
     def status_text(self):
         text = self.status().queryText()
@@ -139,7 +145,11 @@ class Window:
         def record(event):
             try:
                 source = event.source
-                self.events.append((event.type, source.getRoleName(), source.name,
+                name = source.name
+                # A notification's news is the label inside it, as the braille line shows it.
+                if source.getRoleName() == "notification" and source.childCount:
+                    name = source[0].name
+                self.events.append((event.type, source.getRoleName(), name,
                                     source.description, event.detail1))
                 self.sources.append(source)
             except Exception as error:
@@ -178,10 +188,15 @@ def screenshot_pixels():
 
 
 def case_tree(window):
+    frames = [child for child in window.app if role_of(child) == "frame"]
+    check([f.name for f in frames] == ["Terlino (3D)"],
+          f"the application's frames are {[f.name for f in frames]}")
     board = window.board()
     layers = [child for child in board]
-    check([l.name for l in layers] == ["laag 1 (groot)", "laag 2 (middel)", "laag 3 (klein)"],
-          f"the board's groups are {[l.name for l in layers]}")
+    # Unnamed, so that the layer is said once, in the cell's name, on the way into it.
+    check([(l.name, l.description) for l in layers] ==
+          [("", "laag 1, groot"), ("", "laag 2, middel"), ("", "laag 3, klein")],
+          f"the board's groups are {[(l.name, l.description) for l in layers]}")
     names = window.cell_names()
     check(len(names) == CELLS, f"{len(names)} cells in the tree, not {CELLS}")
     check(len(set(names)) == CELLS, f"only {len(set(names))} distinct names among the cells")
@@ -189,7 +204,7 @@ def case_tree(window):
         check(layer.childCount == 9, f"{layer.name!r} holds {layer.childCount} cells")
         for cell in layer:
             match = CELL_NAME.match(cell.name)
-            check(match and cell.name.startswith(layer.name) and match.group(5) == "leeg",
+            check(match and cell.name.startswith(layer.description) and match.group(5) == "leeg",
                   f"cell named {cell.name!r} in {layer.name!r}")
             check(cell.getState().contains(pyatspi.STATE_FOCUSABLE),
                   f"{cell.name!r} is not focusable")
@@ -233,16 +248,16 @@ def case_mark(window):
     """Started as X against the computer, which opened: a new game clears its mark and lets it
     open again, each change told on its cell."""
     window.listen("object:property-change:accessible-name")
-    opening = [n for n in window.cell_names() if not n.endswith(": leeg")]
-    check(len(opening) == 1 and opening[0].endswith(": O"), f"the cells read {opening}")
+    opening = [n for n in window.cell_names() if not n.endswith(", leeg")]
+    check(len(opening) == 1 and opening[0].endswith(", O"), f"the cells read {opening}")
     window.press("nieuw spel")
     window.await_status(r"^X \(u\)  aan zet")
-    check(pump(10, lambda: sum(e[2].endswith(": O") for e in window.events) == 1),
+    check(pump(10, lambda: sum(e[2].endswith(", O") for e in window.events) == 1),
           f"the computer's new mark was not told: {window.events}")
-    marked = [n for n in window.cell_names() if not n.endswith(": leeg")]
-    check(len(marked) == 1 and marked[0].endswith(": O"), f"the cells read {marked}")
+    marked = [n for n in window.cell_names() if not n.endswith(", leeg")]
+    check(len(marked) == 1 and marked[0].endswith(", O"), f"the cells read {marked}")
     told = [e[2] for e in window.events if e[1] == "table cell"]
-    cleared = opening[0].replace(": O", ": leeg")
+    cleared = opening[0].replace(", O", ", leeg")
     check(told == [cleared, marked[0]], f"told {told}, not {[cleared, marked[0]]}")
 
 
@@ -253,26 +268,33 @@ def news_told(window):
 
 
 def case_reply(window):
-    """Started as X against the computer, which opened: its reply in a new game is told as news
-    beneath the status line, which keeps its text."""
+    """Started as X against the computer, which opened: a new game pressed is told, that the
+    computer thinks with it, then its reply, as news beneath the status line, which keeps its
+    text; the news is the text of the label in the notification, which is what Orca brailles."""
     window.listen("object:state-changed:showing")
+    # The start's news waits for the window to have shown; the new game's comes after it.
+    check(pump(10, lambda: [n for n in descendants(window.status())
+                            if role_of(n) == "notification"]), "the start was not told")
+    window.events.clear()
     window.press("nieuw spel")
     window.await_status(r"^X \(u\)  aan zet")
-    check(pump(10, lambda: news_told(window)), f"nothing told as news: {window.events}")
+    check(pump(10, lambda: len(news_told(window)) >= 2), f"told as news: {news_told(window)}")
     news = news_told(window)
-    check(len(news) == 1, f"told {news}, not the one reply")
-    match = re.match(r"^O zet op (laag . \(\w+\), rij ., kolom .)$", news[0])
-    check(match, f"told {news[0]!r}")
-    marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ":")]
-    check(marked == [match.group(1) + ": O"], f"told {news[0]!r}, the cell reads {marked}")
+    check(len(news) == 2 and news[0] == "Nieuw spel tegen de computer, u speelt X. O denkt na",
+          f"told {news}, not the new game and the one reply")
+    match = re.match(r"^O zet op (laag ., \w+, rij ., kolom .)$", news[1])
+    check(match, f"told {news[1]!r}")
+    marked = [n for n in window.cell_names() if n.startswith(match.group(1) + ",")]
+    check(marked == [match.group(1) + ", O"], f"told {news[1]!r}, the cell reads {marked}")
     check(window.status_text() == "X (u)  aan zet",
           f"the status line shows {window.status_text()!r}")
     notes = [n for n in descendants(window.status()) if n.getRoleName() == "notification"]
-    check([n.name for n in notes] == news, f"beneath the status line: {[n.name for n in notes]}")
+    check(len(notes) == 1 and notes[0].name == "" and [c.name for c in notes[0]] == news[1:],
+          f"beneath the status line: {[(n.name, [c.name for c in n]) for n in notes]}")
 
 
 def case_analysis(window, analyser, moves):
-    window.listen("object:property-change:accessible-name")
+    window.listen("object:property-change:accessible-name", "object:state-changed:showing")
     report = subprocess.run([analyser, *moves], check=True, capture_output=True, text=True)
     values = dict(re.findall(r"^(\d+): (\S+)$", report.stdout, re.MULTILINE))
     check(len(values) == CELLS - len(moves), f"the analyser gave {len(values)} values")
@@ -281,12 +303,15 @@ def case_analysis(window, analyser, moves):
     for number in range(1, CELLS + 1):
         name = window.cell(number).name
         if str(number) in values:
-            check(name.endswith(": leeg, " + values[str(number)]),
+            check(name.endswith(", leeg, " + values[str(number)]),
                   f"cell {number} reads {name!r}, the analyser says {values[str(number)]}")
         else:
-            check(re.search(r": [OX]$", name), f"taken cell {number} reads {name!r}")
+            check(re.search(r", [OX]$", name), f"taken cell {number} reads {name!r}")
     told = {e[2] for e in window.events if e[1] == "table cell"}
     check(len(told) == len(values), f"{len(told)} name changes told for {len(values)} values")
+    # Without the cursor shown there is no cell of the keyboard's to tell the value of.
+    check(pump(10, lambda: news_told(window)[-1:] == ["Analyse klaar"]),
+          f"the analysis was told as {news_told(window)}")
 
 
 def case_buttons(window):
@@ -299,7 +324,7 @@ def case_buttons(window):
           "after 'analyseren' no cell shows a value")
     window.await_status("aan zet$", 60)
     window.press("nieuw spel")
-    check(pump(10, lambda: all(n.endswith(": leeg") for n in window.cell_names())),
+    check(pump(10, lambda: all(n.endswith(", leeg") for n in window.cell_names())),
           f"after 'nieuw spel' the cells read {window.cell_names()}")
 
 
@@ -361,7 +386,7 @@ def case_game(window, xid):
     at = show_cursor(window, xid)
     marks = 0
     while re.match(r"^O \(u\)  aan zet", window.status_text()):
-        free = [number_of(n) for n in window.cell_names() if n.endswith(": leeg")]
+        free = [number_of(n) for n in window.cell_names() if n.endswith(", leeg")]
         target = min(free)
         window.events.clear()
         keys(*steps_to(at, target))
@@ -370,10 +395,10 @@ def case_game(window, xid):
         at = target
         window.events.clear()
         keys("Return")
-        check(pump(10, lambda: window.cell(target).name.endswith(": O")),
+        check(pump(10, lambda: window.cell(target).name.endswith(", O")),
               f"Enter left {window.cell(target).name!r}")
         # The person's own mark is told too, as Orca reads no change of a cell.
-        own = "O zet op " + window.cell(target).name[:-len(": O")]
+        own = "O zet op " + window.cell(target).name[:-len(", O")]
         check(pump(10, lambda: any(n.split(". ")[0] == own for n in news_told(window))),
               f"told {news_told(window)}, not {own!r}")
         marks += 1
@@ -385,13 +410,18 @@ def case_game(window, xid):
         replies = [n for n in news if n.startswith("X zet op ")]
         ended = re.search(r"wint|Einde spel", window.status_text())
         if ended:
-            check(news and news[-1].endswith(". " + window.status_text()),
-                  f"the end was told as {news}")
+            # Whoever won, with the line's three cells, which read the winner's mark.
+            line = [n for n, d in descriptions(window).items() if "winnende lijn" in d]
+            winner = "U" if "(u)" in window.status_text() else "De computer"
+            end = f"{winner} wint met " + " en ".join(
+                window.cell(n).name.rsplit(", ", 1)[0] for n in sorted(line))
+            check(len(line) == 3 and news and news[-1].endswith(end),
+                  f"the end was told as {news}, not as {end!r}")
             if not replies:
                 break
         check(len(replies) == 1, f"the computer's reply was told as {news}: {window.events}")
         place = replies[0][len("X zet op "):].split(". ")[0]
-        check(window.cell(number_of(place + ": X")).name == place + ": X", f"told {replies[0]!r}")
+        check(window.cell(number_of(place + ", X")).name == place + ", X", f"told {replies[0]!r}")
     check(re.search(r"wint|Einde spel", window.status_text()),
           f"the game stopped at {window.status_text()!r}")
     # No line is complete before its third mark.
@@ -415,7 +445,7 @@ def case_drawn(window, xid, analyser, moves):
     frame; after a weaker mark of the person's, the sign, the lesson and the refutation; at the
     end the winning line."""
     framed = [n for n, d in descriptions(window).items() if d == "laatste zet van de computer"]
-    taken = [number_of(n) for n in window.cell_names() if n.endswith(": X")]
+    taken = [number_of(n) for n in window.cell_names() if n.endswith(", X")]
     check(len(framed) == 1 and framed[0] in taken, f"framed {framed}, X on {taken}")
     report = subprocess.run([analyser, *moves, str(framed[0])], check=True, capture_output=True,
                             text=True).stdout
@@ -427,9 +457,9 @@ def case_drawn(window, xid, analyser, moves):
     at = show_cursor(window, xid)
     window.events.clear()
     keys(*steps_to(at, weaker), "Return")
-    check(pump(10, lambda: descriptions(window)[weaker].startswith("coach: ?")),
+    check(pump(10, lambda: descriptions(window)[weaker] in ("coach, minder goed", "coach, fout")),
           f"cell {weaker} after the weaker mark: {descriptions(window)[weaker]!r}")
-    check(sorted(n for n, d in descriptions(window).items() if "omlijnd: betere zet" in d) == better,
+    check(sorted(n for n, d in descriptions(window).items() if "omlijnd, betere zet" in d) == better,
           f"outlined as better: {descriptions(window)}, the analyser's best: {better}")
     told = {number_of(e[2]) for e in window.events if e[1] == "table cell"}
     check({weaker, *better} <= told, f"changes told on cells {sorted(told)}")
@@ -440,6 +470,149 @@ def case_drawn(window, xid, analyser, moves):
     if re.search("wint", window.status_text()):
         line = [n for n, d in descriptions(window).items() if "winnende lijn" in d]
         check(len(line) == 3, f"the winning line is told on cells {line}")
+
+
+def place_name(window, number):
+    """A cell's name without what is on it, as the news names the cell."""
+    return window.cell(number).name.rsplit(", ", 2 if ", leeg, " in window.cell(number).name
+                                           else 1)[0]
+
+
+def analysed(analyser, moves):
+    report = subprocess.run([analyser, *map(str, moves)], check=True, capture_output=True,
+                            text=True).stdout
+    return {int(c): v for c, v in re.findall(r"^(\d+): (\S+)$", report, re.MULTILINE)}
+
+
+def moves_of(window):
+    """The position read from the cells, as moves: O's and X's cells in turn, O first."""
+    marks = {mark: [number_of(n) for n in window.cell_names() if n.endswith(", " + mark)]
+             for mark in "OX"}
+    moves = []
+    for i in range(max(len(marks["O"]), len(marks["X"]))):
+        moves += marks["O"][i:i + 1] + marks["X"][i:i + 1]
+    return moves
+
+
+def await_news(window, count, seconds=15):
+    check(pump(seconds, lambda: len(news_told(window)) >= count),
+          f"{count} announcements awaited, told {news_told(window)}")
+    return news_told(window)
+
+
+def check_speakable(news):
+    for text in news:
+        check(not UNSPOKEN.search(text), f"told {text!r}, with signs a screen reader stumbles on")
+
+
+def better_words(window, values, mover_best):
+    better = sorted(c for c, v in values.items() if v == mover_best)
+    others = len(better) - 1
+    tail = "" if others == 0 else f" en {others} " + ("ander vakje" if others == 1
+                                                       else "andere vakjes")
+    return f"beter was {mover_best} op {place_name(window, better[0])}{tail}"
+
+
+def case_coached(window, xid, analyser, moves):
+    """With the coach, against the computer that replied at once: a weaker mark is told with its
+    verdict in words, the better cells named and that the computer thinks; the reply follows, with
+    the refutation when it is one. L tells the last announcement again, P the position, S the
+    status line in words; a step past the edge says so, and Enter on a taken cell."""
+    window.listen("object:state-changed:showing")
+    values = analysed(analyser, moves_of(window))
+    best = max(values.values(), key=value_rank)
+    # The weaker mark that loses least soon, so that the game goes on after the reply.
+    second = max((v for v in values.values() if value_rank(v) < value_rank(best)), key=value_rank)
+    weaker = min(c for c, v in values.items() if v == second)
+    verdict = "fout" if best[0] == "W" and values[weaker][0] == "V" else "minder goed"
+    at = show_cursor(window, xid)
+    first = len(news_told(window))
+    keys(*steps_to(at, weaker), "Return")
+    news = await_news(window, first + 2)[first:]
+    want = (f"O zet op {place_name(window, weaker)}, {verdict}, "
+            f"{better_words(window, values, best)}. X denkt na")
+    check(news[0] == want, f"the weaker mark was told as {news[0]!r}, not {want!r}")
+    check(news[1].startswith("X zet op "), f"the reply was told as {news[1]!r}")
+    window.await_status("aan zet|wint")
+    if " wint: " in window.status_text():
+        check(". X wint, " in news[1], f"the refutation on the line {window.status_text()!r} "
+              f"was told as {news[1]!r}")
+    told = len(news_told(window))
+    keys("l")
+    check(await_news(window, told + 1)[told] == news[1], f"L told {news_told(window)[told:]}")
+    keys("p")
+    position = await_news(window, told + 2)[told + 1]
+    check(re.match(r"^O( \(u\))?  aan zet", window.status_text()),
+          f"the game went on to {window.status_text()!r}")
+    check(position.startswith("O op ") and ". X op " in position and
+          position.endswith("O aan zet"), f"P told {position!r}")
+    keys("s")
+    status = await_news(window, told + 3)[told + 2]
+    check(status.startswith("O aan zet. O, " + better_words(window, values, best)),
+          f"S told {status!r}")
+    keys("Left", "Left", "Left")
+    check(await_news(window, told + 4)[told + 3] == "rand", f"at the edge: {news_told(window)}")
+    keys(*steps_to(weaker - (weaker - 1) % 3, weaker), "Return")
+    check(await_news(window, told + 5)[-1] == "bezet", f"on a taken cell: {news_told(window)}")
+    check_speakable(news_told(window))
+    print("coached: " + " | ".join(news_told(window)))
+
+
+def missed_words(value):
+    """What a puzzle's wrong mark is told to be, by its value: a slower win, or none."""
+    if value.startswith("W"):
+        return "Niet de snelste winst"
+    return "Deze zet wint niet" if value == "=" else "Deze zet verliest"
+
+
+def case_puzzle(window, xid, analyser):
+    """A puzzle told at its start: its number, each player's marks and the goal. A wrong mark is
+    told with its verdict and what to do; take-back is confirmed with the goal and the invitation
+    to try again; then the fastest win, counted down with each reply, to the end with its line and
+    the help the wrong mark was."""
+    window.listen("object:state-changed:showing")
+    start = await_news(window, 1)[0]
+    person = re.match(r"^Puzzel 1 voor ([OX])", window.status_text())
+    check(person, f"the status line says {window.status_text()!r}")
+    person = person.group(1)
+    goal = re.search(r"win in (\d+ zet(ten)?)", window.status_text())
+    check(goal, f"the status line says {window.status_text()!r}")
+    check(start.startswith("Puzzel 1. ") and " op laag " in start and
+          start.endswith(f"{person} aan zet. Win in {goal.group(1)}"), f"the start told {start!r}")
+    values = analysed(analyser, moves_of(window))
+    best = max(values.values(), key=value_rank)
+    wrong = min(c for c, v in values.items() if v != best)
+    at = show_cursor(window, xid)
+    keys(*steps_to(at, wrong), "Return")
+    at = wrong
+    told = await_news(window, 2)[1]
+    check(re.match(rf"^{person} zet op {re.escape(place_name(window, wrong))}, (minder goed|fout)\. "
+                   rf"{missed_words(values[wrong])}, zet terug en probeer opnieuw$", told),
+          f"the wrong mark was told as {told!r}")
+    keys("ctrl+z")
+    told = await_news(window, 3)[2]
+    check(told == f"Zet teruggenomen. {person} aan zet. Win in {goal.group(1)}. Zoek een betere zet",
+          f"the take-back was told as {told!r}")
+    while re.match(rf"^Puzzel \d+ voor {person}", window.status_text()):
+        values = analysed(analyser, moves_of(window))
+        best = max(values.values(), key=value_rank)
+        cell = min(c for c, v in values.items() if v == best)
+        count = len(news_told(window))
+        keys(*steps_to(at, cell), "Return")
+        at = cell
+        news = await_news(window, count + 1)
+        check(news[count].startswith(f"{person} zet op {place_name(window, cell)}, beste zet"),
+              f"the solution's mark was told as {news[count]!r}")
+        window.await_status("win in|wint")
+        if "wint" not in window.status_text():
+            news = await_news(window, count + 2)
+            left = re.search(r"win in (\d+ zet(ten)?)", window.status_text()).group(1)
+            check(news[-1].endswith(f"Win in {left}"), f"the countdown was told as {news[-1]!r}")
+    check(pump(10, lambda: news_told(window)[-1].endswith("Puzzel opgelost na 1 teruggenomen zet")),
+          f"the end was told as {news_told(window)[-1]!r}")
+    check(" wint met laag " in news_told(window)[-1], f"told {news_told(window)[-1]!r}")
+    check_speakable(news_told(window))
+    print("puzzle: " + " | ".join(news_told(window)))
 
 
 def case_menus(window, xid):
@@ -486,6 +659,13 @@ def case_menus(window, xid):
         except NotImplementedError:
             pass
     check(any("Page Up" in t for t in texts), f"the help reads {[t[:60] for t in texts]}")
+    check(any("Met een schermlezer" in t for t in texts), "the help tells nothing of screen readers")
+    # A caret, which the arrow keys move line by line, each move told.
+    window.listen("object:text-caret-moved")
+    window.events.clear()
+    keys("Down", "Down")
+    check(pump(10, lambda: len([e for e in window.events if e[0] == "object:text-caret-moved"])
+               >= 2), f"the help's caret did not move: {window.events}")
     close = [b for b in descendants(dialog) if b.getRoleName() == "push button" and
              b.name == "Sluiten"]
     check(len(close) == 1, f"the help's buttons: {[b.name for b in descendants(dialog)]}")
@@ -507,6 +687,8 @@ def main():
         "menus": lambda: case_menus(window, sys.argv[3]),
         "drawn": lambda: case_drawn(window, sys.argv[3], sys.argv[4], sys.argv[5:]),
         "game": lambda: case_game(window, sys.argv[3]),
+        "coached": lambda: case_coached(window, sys.argv[3], sys.argv[4], sys.argv[5:]),
+        "puzzle": lambda: case_puzzle(window, sys.argv[3], sys.argv[4]),
     }
     try:
         cases[case]()

@@ -12,6 +12,8 @@
 #   keys, game     the empty board against the computer, the keyboard on the board
 #   menus          two people, the empty board
 #   drawn          with the coach against the computer, from O on 1 and 2 and X on 14
+#   coached        with the coach against the computer, the empty board
+#   puzzle         the first puzzle of the series of seed 7
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
 # The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
@@ -48,6 +50,8 @@ case $case in
     options=(--coach --computer x)
     moves=(1 14 2)
     ;;
+  coached) options=(--coach --computer x --seed 1) ;;
+  puzzle) options=(--puzzle --seed 7) ;;
 esac
 
 start_x_server "$size" -noreset
@@ -58,7 +62,8 @@ find_window 30 || { cat "$scratch/err" >&2; exit 1; }
 # The keys' cases take the window, to give it the keyboard.
 arguments=("$analyser" "${moves[@]}")
 [[ $check == keys || $check == game || $check == menus ]] && arguments=("$window")
-[[ $check == drawn ]] && arguments=("$window" "$analyser" "${moves[@]}")
+[[ $check == drawn || $check == coached ]] && arguments=("$window" "$analyser" "${moves[@]}")
+[[ $check == puzzle ]] && arguments=("$window" "$analyser")
 /usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
   { cat "$scratch/err" >&2; exit 1; }
 

@@ -33,7 +33,7 @@ Place PlaceNamed(CellIndex cell) {
   Place place{};
   char size[16] = {};
   const std::string name = CellName(cell);
-  EXPECT_EQ(std::sscanf(name.c_str(), "laag %d (%15[a-z]), rij %d, kolom %d", &place.layer, size,
+  EXPECT_EQ(std::sscanf(name.c_str(), "laag %d, %15[a-z], rij %d, kolom %d", &place.layer, size,
                         &place.row, &place.column),
             4)
       << name;
@@ -67,8 +67,8 @@ TEST(CellNames, FollowTheDrawing) {
     }
   }
   EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::CellTotal));
-  EXPECT_EQ(CellName(1), "laag 1 (groot), rij 1, kolom 1");
-  EXPECT_EQ(CellName(14), "laag 2 (middel), rij 2, kolom 2");
+  EXPECT_EQ(CellName(1), "laag 1, groot, rij 1, kolom 1");
+  EXPECT_EQ(CellName(14), "laag 2, middel, rij 2, kolom 2");
 }
 
 class BoardReadingTest : public ::testing::Test {
@@ -86,14 +86,14 @@ TEST_F(BoardReadingTest, NamesSayTheMarkAndTheValueWrittenOnTheCell) {
   engine::PlayMove(14);
   engine::PlayMove(1);
   ShowChange(engine::CellBit(14) | engine::CellBit(1), 0, {});
-  EXPECT_EQ(CellReadingName(14), "laag 2 (middel), rij 2, kolom 2: O");
-  EXPECT_EQ(CellReadingName(1), "laag 1 (groot), rij 1, kolom 1: X");
-  EXPECT_EQ(CellReadingName(2), "laag 1 (groot), rij 1, kolom 2: leeg");
+  EXPECT_EQ(CellReadingName(14), "laag 2, middel, rij 2, kolom 2, O");
+  EXPECT_EQ(CellReadingName(1), "laag 1, groot, rij 1, kolom 1, X");
+  EXPECT_EQ(CellReadingName(2), "laag 1, groot, rij 1, kolom 2, leeg");
   AnnotateCell(2, engine::WinNow - 4);
-  EXPECT_EQ(CellReadingName(2), "laag 1 (groot), rij 1, kolom 2: leeg, W5");
+  EXPECT_EQ(CellReadingName(2), "laag 1, groot, rij 1, kolom 2, leeg, W5");
   // Drawing the cell afresh wipes the value from it, and so from its name.
   DrawCell(2, BoardBackground);
-  EXPECT_EQ(CellReadingName(2), "laag 1 (groot), rij 1, kolom 2: leeg");
+  EXPECT_EQ(CellReadingName(2), "laag 1, groot, rij 1, kolom 2, leeg");
 }
 
 TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
@@ -110,9 +110,9 @@ TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
     CellIndex cell;
     std::string description;
   } cases[] = {
-      {5, "coach: ?! (minder goed)"}, {7, "omlijnd: betere zet"},
-      {8, "X wint hier, omlijnd"},    {2, "laatste zet van de computer, winnende lijn"},
-      {1, "winnende lijn"},           {4, ""},
+      {5, "coach, minder goed"},   {7, "omlijnd, betere zet"},
+      {8, "X wint hier, omlijnd"}, {2, "laatste zet van de computer, winnende lijn"},
+      {1, "winnende lijn"},        {4, ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CellReadingDescription(c.cell), c.description) << "cell " << int(c.cell);
@@ -122,7 +122,7 @@ TEST_F(BoardReadingTest, DescriptionsSayWhatElseIsDrawnOnTheCell) {
   ASSERT_TRUE(IsWinningLineShown());
   EXPECT_EQ(CellReadingDescription(1), "");
   EXPECT_EQ(CellReadingDescription(2), "laatste zet van de computer");
-  EXPECT_EQ(CellReadingDescription(5), "coach: ?! (minder goed)");
+  EXPECT_EQ(CellReadingDescription(5), "coach, minder goed");
 }
 
 TEST_F(BoardReadingTest, PartsAreTheCellsLayerByLayer) {
@@ -130,7 +130,9 @@ TEST_F(BoardReadingTest, PartsAreTheCellsLayerByLayer) {
   ASSERT_EQ(parts.Groups.size(), 3u);
   int part = 0;
   for (int z = 0; z < 3; ++z) {
-    EXPECT_EQ(parts.Groups[z].Name, LayerName(z));
+    // Unnamed, so that the layer is said once, in the cell's name, on the way into it.
+    EXPECT_EQ(parts.Groups[z].Name, "");
+    EXPECT_EQ(parts.Groups[z].Description, LayerName(z));
     ASSERT_EQ(parts.Groups[z].Count, 9);
     for (int i = 0; i < 9; ++i, ++part) {
       const auto cell = static_cast<CellIndex>(part + 1);

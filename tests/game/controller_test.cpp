@@ -62,6 +62,7 @@ class ControllerTest : public ::testing::Test {
     ResetModules();
     AttachBoardCanvas(&canvas);
     SetUpGame(std::move(setup));
+    told.clear();
     StartController(Sinks());
   }
   ControllerSinks Sinks() {
@@ -421,17 +422,23 @@ TEST_F(ComputerTest, RepliesWhenThePaceTimerRunsOutWithTheUsualTexts) {
   EXPECT_EQ(replyTimerStarts, 1);
 }
 
-// A screen reader hears where each mark went, the person's own and the computer's reply, and how
-// the game ended, with the mark that ended it, whatever it reads, as Orca reads no change of a
-// cell.
+// A screen reader hears the game's start, where each mark went, the person's own and the
+// computer's reply, and how the game ended, with the mark that ended it and the line, whatever it
+// reads, as Orca reads no change of a cell.
 TEST_F(ComputerTest, TellsEachMarkAndTheEndOfTheGame) {
   Start(2, {1, 14, 2, 13});
   Play({5});
-  EXPECT_EQ(told, (std::vector<std::string>{"O zet op laag 1 (groot), rij 2, kolom 2"}));
+  const std::vector<std::string> start = {
+      "Nieuw spel tegen de computer, u speelt O. O op laag 1, groot, rij 1 kolom 1 en rij 1 kolom "
+      "2. X op laag 2, middel, rij 2 kolom 1 en rij 2 kolom 2. O aan zet",
+      "O zet op laag 1, groot, rij 2, kolom 2. X denkt na"};
+  EXPECT_EQ(told, start);
   ReplyDue();
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      "O zet op laag 1 (groot), rij 2, kolom 2",
-                      "X zet op laag 2 (middel), rij 2, kolom 3. X (computer) wint. "}));
+  std::vector<std::string> all = start;
+  all.push_back(
+      "X zet op laag 2, middel, rij 2, kolom 3. De computer wint met laag 2, middel, rij 2, kolom "
+      "1 en laag 2, middel, rij 2, kolom 2 en laag 2, middel, rij 2, kolom 3");
+  EXPECT_EQ(told, all);
 }
 
 // While the reply is pending a mark, the analysis and the mouse do nothing; take-back and a new

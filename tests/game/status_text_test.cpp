@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sentences of the status line and of the news for a screen reader, each as it reads for the
-// values put into it: the blanks between the parts, the singular and plural, whose side is whose.
+// The sentences of the status line, each as it reads for the values put into it: the blanks
+// between the parts, the singular and plural, whose side is whose.
 
 #include "game/status_text.h"
 
@@ -63,9 +63,6 @@ TEST(StatusText, ComposesEachSentenceWithItsValues) {
        "X (u) wint. Puzzel opgelost na 3 teruggenomen zetten.  X: ! 2, ?! 0, ? 0"},
       {WinnerLine(1, 0) + SummaryPart(1, counts) + SummaryPart(2, {2, 1, 1}),
        "O wint.   O: ! 3, ?! 1, ? 0  X: ! 2, ?! 1, ? 1"},
-      {MarkNews(2, 14), "X zet op laag 2 (middel), rij 2, kolom 2"},
-      {MarkNewsWithEnd(1, 1, WinnerLine(1, 2)),
-       "O zet op laag 1 (groot), rij 1, kolom 1. O (u) wint. "},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.got, c.want);

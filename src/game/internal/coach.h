@@ -49,10 +49,16 @@ CoachMarks Marks(bool replyDue);
 // invitation to try again, or that the coach is on before the game's first graded mark. While the
 // computer thinks, the refutation waits for its reply, which it may not be.
 std::string Words(bool coachOn, bool puzzle, bool thinking);
+// The same as a screen reader is told them, the outlined cells named.
+std::string SpokenWords(bool coachOn, bool puzzle, bool thinking);
 
 // The end of a coached game: the whole game's review, as the analyser prints it, goes to print;
-// returns the marks graded in this game counted by sign, for each player but the computer.
-std::string ReviewAtEnd(engine::Player computer,
-                        const std::function<void(const std::string& review)>& print);
+// returns the marks graded in this game counted by sign, for each player but the computer, for the
+// status line and in words.
+struct EndCount {
+  std::string shown, spoken;
+};
+EndCount ReviewAtEnd(engine::Player computer,
+                     const std::function<void(const std::string& review)>& print);
 
 }  // namespace game::coach

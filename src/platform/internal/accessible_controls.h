@@ -19,7 +19,10 @@ QAccessibleInterface* NewPictureInterface(QWidget* picture, std::function<bool()
                                           std::function<void()> click);
 // What a label tells beyond its text: a notification beneath it, which screen readers speak
 // when it shows, whatever has the focus, as they speak a desktop's notifications. It shows with
-// each piece of news and is never drawn.
+// each piece of news and is never drawn. The news is the text of a label inside it, which is what
+// Orca puts on the braille line, the notification itself left unnamed so that Orca does not take
+// the label for its own name. News told before the window shows waits until the window has shown
+// and a screen reader has had time to say what has the focus, which would cut it short.
 class LabelNews {
  public:
   explicit LabelNews(QLabel& label) : label_(label) {}
@@ -28,18 +31,32 @@ class LabelNews {
   LabelNews& operator=(const LabelNews&) = delete;
 
   void Tell(const QString& news);
+  // The label's window showed.
+  void Shown();
   const QString& Text() const { return text_; }
   QLabel& Label() const { return label_; }
   // None before the first news.
   QAccessibleInterface* Interface() const { return interface_; }
+  QAccessibleInterface* TextInterface() const { return textInterface_; }
 
  private:
+  void Show();
+
   QLabel& label_;
   QString text_;
-  QAccessibleInterface* interface_ = nullptr;  // registered with Qt's cache
+  bool waiting_ = false;  // for the window to show
+  // Registered with Qt's cache.
+  QAccessibleInterface* interface_ = nullptr;
+  QAccessibleInterface* textInterface_ = nullptr;
 };
 
-QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news);
+// A status bar where statusBar holds, as a screen reader looks for the status line of a window;
+// a label otherwise.
+QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news,
+                                        const bool& statusBar);
+// A top-level window as a frame, whose name is its title: what a screen reader reads as the
+// window's title.
+QAccessibleInterface* NewWindowInterface(QWidget* window);
 // Tells screen readers that the label's text went from before to what it shows now.
 void TellLabelText(QLabel* label, const QString& before);
 
