@@ -61,6 +61,7 @@ constexpr const char* OrdinalWords[] = {"",
 std::string Ordinal(int number) {
   if (number > 0 && number < static_cast<int>(std::size(OrdinalWords)))
     return Tr(OrdinalWords[number]);
+  // xgettext:no-c-format
   return Filled(Tr("%1e"), {std::to_string(number)});
 }
 

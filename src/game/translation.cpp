@@ -20,6 +20,10 @@ const char* Tr(const char* dutch) {
   return dgettext(TextDomain, dutch);
 }
 
+const char* TrPlural(const char* dutch, const char* dutchPlural, unsigned long count) {
+  return dngettext(TextDomain, dutch, dutchPlural, count);
+}
+
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string text;
   text.reserve(pattern.size());

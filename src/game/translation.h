@@ -25,6 +25,10 @@ void UseCatalogues(const std::string& folder);
 // string literal or a text marked with Translatable.
 const char* Tr(const char* dutch);
 
+// The translation of a Dutch text whose form follows a count, "1 zet" or "2 zetten": the
+// catalogue holds as many forms as its language has, and chooses by count.
+const char* TrPlural(const char* dutch, const char* dutchPlural, unsigned long count);
+
 // Marks a text defined away from where it is shown, so that the extraction finds it; it stays
 // Dutch until Tr translates it there.
 constexpr const char* Translatable(const char* dutch) {
