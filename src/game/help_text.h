@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The help and the about text, in the window's Dutch: how to play with the mouse and the keys,
+// The help and the about text, in the reader's language: how to play with the mouse and the keys,
 // what the analysis writes, the computer's levels, the coach and the puzzles; and what the program
 // is.
 
