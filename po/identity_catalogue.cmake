@@ -8,5 +8,8 @@ if(failed)
 endif()
 file(READ ${OUTPUT} catalogue)
 string(REPLACE "charset=CHARSET" "charset=UTF-8" catalogue "${catalogue}")
+# Dutch has a form for one and one for every other count, as the Dutch texts in the code.
+string(REPLACE "nplurals=INTEGER; plural=EXPRESSION;" "nplurals=2; plural=(n != 1);" catalogue
+               "${catalogue}")
 string(REPLACE "#, fuzzy\nmsgid \"\"" "msgid \"\"" catalogue "${catalogue}")
 file(WRITE ${OUTPUT} "${catalogue}")

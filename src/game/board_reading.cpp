@@ -10,6 +10,8 @@
 #include "game/board_view.h"
 #include "game/cell_names.h"
 #include "game/players.h"
+#include "game/translation.h"
+#include "game/value_text.h"
 #include "game/verdict_words.h"
 
 namespace game {
@@ -38,8 +40,9 @@ std::string Joined(const std::vector<std::string>& parts) {
 std::string CellReadingName(engine::CellIndex cell) {
   const CellLook& look = DrawnLook(cell);
   std::string name = CellName(cell) + Separator;
-  name += look.content == engine::Empty ? EmptyCellWord : std::string(1, PlayerMark[look.content]);
-  if (look.annotation) name += Separator + engine::AnnotationText(*look.annotation);
+  name +=
+      look.content == engine::Empty ? Tr(EmptyCellWord) : std::string(1, PlayerMark[look.content]);
+  if (look.annotation) name += Separator + ValueText(*look.annotation);
   return name;
 }
 
@@ -48,20 +51,20 @@ std::string CellReadingDescription(engine::CellIndex cell) {
   std::vector<std::string> drawn;
   if (look.sign) {
     const int verdict = static_cast<int>(*look.sign);
-    drawn.push_back(std::string(CoachSignWord) + VerdictMeaning[verdict]);
+    drawn.push_back(Filled(Tr(CoachSignText), {Tr(VerdictMeaning[verdict])}));
   }
-  if (look.lesson) drawn.push_back(BetterOutlineText);
+  if (look.lesson) drawn.push_back(Tr(BetterOutlineText));
   if (look.refutation)
-    drawn.push_back(PlayerMark[PlayerOfColour(*look.refutation)] +
-                    std::string(RefutationOutlineText));
-  if (look.framed) drawn.push_back(ComputerMarkText);
-  if (look.fill == WinHighlight) drawn.push_back(WinningLineText);
+    drawn.push_back(Filled(Tr(RefutationOutlineText),
+                           {std::string(1, PlayerMark[PlayerOfColour(*look.refutation)])}));
+  if (look.framed) drawn.push_back(Tr(ComputerMarkText));
+  if (look.fill == WinHighlight) drawn.push_back(Tr(WinningLineText));
   return Joined(drawn);
 }
 
 platform::TAccessibleParts BoardReading() {
   platform::TAccessibleParts parts;
-  parts.Name = BoardReadingName;
+  parts.Name = Tr(BoardReadingName);
   // Each cell's name says its layer: a named group would have the layer said twice on the way
   // into it, so the layer is the group's description.
   for (int z = 0; z < static_cast<int>(std::size(LayerGeometry)); ++z)

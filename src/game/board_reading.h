@@ -9,19 +9,23 @@
 #include <string>
 
 #include "engine/board.h"
+#include "game/translation.h"
 #include "platform/accessible_parts.h"
 
 namespace game {
 
-inline constexpr char BoardReadingName[] = "speelbord";
-inline constexpr char EmptyCellWord[] = "leeg";
+// Dutch, to be said through Tr.
+inline constexpr const char* BoardReadingName = Translatable("speelbord");
+inline constexpr const char* EmptyCellWord = Translatable("leeg");
 // The sign in its words, which a screen reader would drop or spell.
-inline constexpr char CoachSignWord[] = "coach, ";
-inline constexpr char BetterOutlineText[] = "omlijnd, betere zet";
-// After the opponent's mark letter: the cells of the refutation, outlined in its colour.
-inline constexpr char RefutationOutlineText[] = " wint hier, omlijnd";
-inline constexpr char ComputerMarkText[] = "laatste zet van de computer";
-inline constexpr char WinningLineText[] = "winnende lijn";
+// Translators: %1 is what the coach's sign on the cell means, "beste zet".
+inline constexpr const char* CoachSignText = Translatable("coach, %1");
+inline constexpr const char* BetterOutlineText = Translatable("omlijnd, betere zet");
+// The cells of the refutation, outlined in its colour.
+// Translators: %1 is the mark letter of the player who wins with a mark on this cell.
+inline constexpr const char* RefutationOutlineText = Translatable("%1 wint hier, omlijnd");
+inline constexpr const char* ComputerMarkText = Translatable("laatste zet van de computer");
+inline constexpr const char* WinningLineText = Translatable("winnende lijn");
 
 std::string CellReadingName(engine::CellIndex cell);
 std::string CellReadingDescription(engine::CellIndex cell);

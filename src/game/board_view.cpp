@@ -12,6 +12,7 @@
 #include "engine/move_value.h"
 #include "game/internal/bevel.h"
 #include "game/players.h"
+#include "game/value_text.h"
 #include "platform/application.h"
 
 namespace game {
@@ -328,7 +329,7 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   Canvas->Font.Height = AnnotationHeight;
   Canvas->Brush.Style = bsClear;
   const TRect r = CellRect(cell);
-  Canvas->TextOut(r.Left, r.Top, engine::AnnotationText(value));
+  Canvas->TextOut(r.Left, r.Top, ValueText(value));
   platform::Application->ProcessMessages();
 }
 

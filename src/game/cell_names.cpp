@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/board_view.h"
+#include "game/translation.h"
 
 namespace game {
 
@@ -12,13 +13,16 @@ static_assert(std::size(LayerSizeWords) == std::size(LayerGeometry));
 
 std::string LayerName(int z) {
   assert(z >= 0 && z < static_cast<int>(std::size(LayerSizeWords)));
-  return "laag " + std::to_string(z + 1) + ", " + LayerSizeWords[z];
+  // Translators: %1 is the layer's number, from the largest; %2 its size, "groot".
+  return Filled(Tr("laag %1, %2"), {std::to_string(z + 1), Tr(LayerSizeWords[z])});
 }
 
 std::string CellName(engine::CellIndex cell) {
   const CellPosition at = CellCoordinates(cell);
-  return LayerName(at.z) + ", rij " + std::to_string(at.y + 1) + ", kolom " +
-         std::to_string(at.x + 1);
+  // Translators: %1 is the layer's name, "laag 1, groot"; %2 the row, counted from the top, and
+  // %3 the column, from the left.
+  return Filled(Tr("%1, rij %2, kolom %3"),
+                {LayerName(at.z), std::to_string(at.y + 1), std::to_string(at.x + 1)});
 }
 
 }  // namespace game

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "engine/board.h"
+#include "game/translation.h"
 
 namespace game {
 
-inline constexpr const char* LayerSizeWords[] = {"groot", "middel", "klein"};  // by layer z
+// By layer z; Dutch, to be said through Tr.
+inline constexpr const char* LayerSizeWords[] = {Translatable("groot"), Translatable("middel"),
+                                                 Translatable("klein")};
 
 // Layer z from 0: "laag 1, groot".
 std::string LayerName(int z);

@@ -44,14 +44,21 @@ struct KeyWords {
   const char* english;
 };
 constexpr KeyWords NamedKeys[] = {
-    {platform::vkBack, "Backspace", "Backspace"}, {platform::vkTab, "Tab", "Tab"},
-    {platform::vkReturn, "Enter", "Enter"},       {platform::vkEscape, "Escape", "Escape"},
-    {platform::vkSpace, "spatie", "Space"},       {platform::vkPrior, "Page Up", "Page Up"},
-    {platform::vkNext, "Page Down", "Page Down"}, {platform::vkEnd, "End", "End"},
-    {platform::vkHome, "Home", "Home"},           {platform::vkLeft, "pijltje links", "Left"},
-    {platform::vkUp, "pijltje omhoog", "Up"},     {platform::vkRight, "pijltje rechts", "Right"},
-    {platform::vkDown, "pijltje omlaag", "Down"}, {platform::vkDelete, "Delete", "Delete"},
-    {platform::vkApps, "menutoets", "Menu"},
+    {platform::vkBack, Translatable("Backspace"), "Backspace"},
+    {platform::vkTab, Translatable("Tab"), "Tab"},
+    {platform::vkReturn, Translatable("Enter"), "Enter"},
+    {platform::vkEscape, Translatable("Escape"), "Escape"},
+    {platform::vkSpace, Translatable("spatie"), "Space"},
+    {platform::vkPrior, Translatable("Page Up"), "Page Up"},
+    {platform::vkNext, Translatable("Page Down"), "Page Down"},
+    {platform::vkEnd, Translatable("End"), "End"},
+    {platform::vkHome, Translatable("Home"), "Home"},
+    {platform::vkLeft, Translatable("pijltje links"), "Left"},
+    {platform::vkUp, Translatable("pijltje omhoog"), "Up"},
+    {platform::vkRight, Translatable("pijltje rechts"), "Right"},
+    {platform::vkDown, Translatable("pijltje omlaag"), "Down"},
+    {platform::vkDelete, Translatable("Delete"), "Delete"},
+    {platform::vkApps, Translatable("menutoets"), "Menu"},
 };
 
 constexpr int FunctionKeys = 12;
@@ -91,7 +98,7 @@ std::string KeyName(const platform::TShortCut& shortCut, KeyLanguage language) {
     return name + "F" + std::to_string(key - platform::vkF1 + 1);
   for (const KeyWords& words : NamedKeys)
     if (words.key == key)
-      return name + (language == KeyLanguage::Dutch ? words.dutch : words.english);
+      return name + (language == KeyLanguage::Dutch ? Tr(words.dutch) : words.english);
   return name + "?";
 }
 

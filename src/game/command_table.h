@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/cell_cursor.h"
+#include "game/translation.h"
 #include "platform/keys.h"
 
 namespace game {
@@ -96,28 +97,32 @@ inline constexpr CommandRow CommandTable[] = {
       KeyOnBoard(platform::vkNext, StepToLargerLayer)}},
     {KeyCommand::MoveToCentre, {KeyOnBoard(platform::vkHome, StepToCentre)}},
     {KeyCommand::PlaceMark, {KeyOnBoard(platform::vkReturn), KeyOnBoard(platform::vkSpace)}},
-    {KeyCommand::NewGame, {KeyInWindow(platform::KeyOfLetter('N'), WithCtrl)}, "&Nieuw spel"},
+    {KeyCommand::NewGame,
+     {KeyInWindow(platform::KeyOfLetter('N'), WithCtrl)},
+     Translatable("&Nieuw spel")},
     // Backspace by its character, which Shift leaves as it is and Ctrl makes DEL.
     {KeyCommand::TakeBack,
      {KeyInWindow(platform::KeyOfLetter('Z'), WithCtrl), KeyTyped(platform::vkBack),
       KeyTyped(platform::vkBack, WithShift)},
-     "&Zet terug"},
+     Translatable("&Zet terug")},
     // Ctrl+H types Backspace's character: heard as a key first and swallowed, it analyses and
     // takes nothing back.
     {KeyCommand::Analyse,
      {KeyInWindow(platform::KeyOfLetter('H')), KeyInWindow(platform::KeyOfLetter('H'), WithCtrl)},
-     "&Analyseren"},
+     Translatable("&Analyseren")},
     // A screen reader's own keys all hold its modifier (Insert or Caps Lock) or lie on the keypad;
     // these letters, free in the game, are the words' own: laatste, positie, status.
     {KeyCommand::RepeatNews, {KeyInWindow(platform::KeyOfLetter('L'))}},
     {KeyCommand::TellPosition, {KeyInWindow(platform::KeyOfLetter('P'))}},
     {KeyCommand::TellStatus, {KeyInWindow(platform::KeyOfLetter('S'))}},
-    {KeyCommand::Help, {KeyInWindow(platform::vkF1)}, "&Help"},
+    {KeyCommand::Help, {KeyInWindow(platform::vkF1)}, Translatable("&Help")},
     {KeyCommand::GameMenu,
      {KeyInWindow(platform::vkF10), KeyInWindow(platform::vkF10, WithShift),
       KeyInWindow(platform::vkApps)}},
     {KeyCommand::Dismiss, {KeyOfPopup(platform::vkEscape)}},
-    {KeyCommand::Close, {KeyInWindow(platform::KeyOfLetter('Q'), WithCtrl)}, "&Sluiten"},
+    {KeyCommand::Close,
+     {KeyInWindow(platform::KeyOfLetter('Q'), WithCtrl)},
+     Translatable("&Sluiten")},
     {KeyCommand::MoveFocus, {KeyOfFocus(platform::vkTab), KeyOfFocus(platform::vkTab, WithShift)}},
 };
 
@@ -148,8 +153,8 @@ std::optional<KeyAction> TypedAction(char typed);
 // The key the command's menu item shows: its first one heard in the window, or none.
 platform::TShortCut MenuShortCut(KeyCommand command);
 
-// A key's name, "Ctrl+Shift+F10": the help's in Dutch ("spatie"), the README's and the manual
-// page's in English ("Space").
+// A key's name, "Ctrl+Shift+F10": the window's in its language, Dutch or the reader's ("spatie"),
+// the README's and the manual page's in English ("Space") whatever the reader's.
 enum class KeyLanguage { Dutch, English };
 std::string KeyName(const platform::TShortCut& shortCut, KeyLanguage language);
 

@@ -26,7 +26,7 @@ static_assert(std::size(LevelItems) == opponent::StrongestLevel + 1);
 // The item of a command with keys: its caption and the key it shows, from the command table.
 platform::TMenuItem CommandItem(KeyCommand command, std::function<void()> onClick,
                                 bool enabled = true) {
-  return {RowOf(command).menuCaption, false, false, enabled, std::move(onClick),
+  return {Tr(RowOf(command).menuCaption), false, false, enabled, std::move(onClick),
           MenuShortCut(command)};
 }
 
@@ -81,7 +81,7 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
   const GameSetup& setup = CurrentSetup();
   const auto modeItem = [mode](const char* caption, GameMode itsMode) {
     return platform::TMenuItem{
-        caption, mode == itsMode, true, true, [itsMode] { StartMode(itsMode); }, {}};
+        Tr(caption), mode == itsMode, true, true, [itsMode] { StartMode(itsMode); }, {}};
   };
   // The computer's level counts only against the computer, which defends a puzzle as well as it
   // can.
@@ -95,21 +95,21 @@ std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands) {
       modeItem(PersonPlaysOItem, GameMode::PersonPlaysO),
       modeItem(PersonPlaysXItem, GameMode::PersonPlaysX),
       modeItem(PuzzlesItem, GameMode::Puzzles),
-      {NextPuzzleItem, false, false, mode == GameMode::Puzzles, commands.newGame, {}},
+      {Tr(NextPuzzleItem), false, false, mode == GameMode::Puzzles, commands.newGame, {}},
       platform::MenuSeparator(),
   };
   for (int level = opponent::WeakestLevel; level <= opponent::StrongestLevel; ++level)
-    items.push_back({LevelItems[level],
+    items.push_back({Tr(LevelItems[level]),
                      setup.level == level,
                      true,
                      levelCounts,
                      [level] { ChooseLevel(level); },
                      {}});
   items.push_back(platform::MenuSeparator());
-  items.push_back({CoachItem, setup.coach, false, true, SwitchCoach, {}});
+  items.push_back({Tr(CoachItem), setup.coach, false, true, SwitchCoach, {}});
   items.push_back(platform::MenuSeparator());
   items.push_back(CommandItem(KeyCommand::Help, commands.help));
-  items.push_back({AboutItem, false, false, true, commands.about, {}});
+  items.push_back({Tr(AboutItem), false, false, true, commands.about, {}});
   items.push_back(CommandItem(KeyCommand::Close, commands.close));
   return items;
 }

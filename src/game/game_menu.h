@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/command_table.h"
+#include "game/translation.h"
 #include "platform/menu.h"
 
 namespace game {
@@ -34,20 +35,21 @@ struct WindowCommands {
 };
 std::vector<platform::TMenuItem> GameMenuItems(const WindowCommands& commands);
 
-inline constexpr char TwoPeopleItem[] = "Voor &twee personen";
-inline constexpr char PersonPlaysOItem[] = "Tegen de computer, u speelt &O";
-inline constexpr char PersonPlaysXItem[] = "Tegen de computer, u speelt &X";
-inline constexpr const char* LevelItems[] = {nullptr, "Niveau &1: beginner", "Niveau &2: gevorderd",
-                                             "Niveau &3: sterk", "Niveau &4: perfect"};
-inline constexpr char CoachItem[] = "&Coach: elke zet beoordelen";
-inline constexpr char PuzzlesItem[] = "&Puzzels: een reeks beginnen";
-inline constexpr char NextPuzzleItem[] = "&Volgende puzzel";
+inline constexpr const char* TwoPeopleItem = Translatable("Voor &twee personen");
+inline constexpr const char* PersonPlaysOItem = Translatable("Tegen de computer, u speelt &O");
+inline constexpr const char* PersonPlaysXItem = Translatable("Tegen de computer, u speelt &X");
+inline constexpr const char* LevelItems[] = {
+    nullptr, Translatable("Niveau &1: beginner"), Translatable("Niveau &2: gevorderd"),
+    Translatable("Niveau &3: sterk"), Translatable("Niveau &4: perfect")};
+inline constexpr const char* CoachItem = Translatable("&Coach: elke zet beoordelen");
+inline constexpr const char* PuzzlesItem = Translatable("&Puzzels: een reeks beginnen");
+inline constexpr const char* NextPuzzleItem = Translatable("&Volgende puzzel");
 // The items of commands with keys are the command table's, which gives them their key too.
 inline constexpr const char* NewGameItem = RowOf(KeyCommand::NewGame).menuCaption;
 inline constexpr const char* TakeBackItem = RowOf(KeyCommand::TakeBack).menuCaption;
 inline constexpr const char* AnalyseItem = RowOf(KeyCommand::Analyse).menuCaption;
 inline constexpr const char* HelpItem = RowOf(KeyCommand::Help).menuCaption;
-inline constexpr char AboutItem[] = "Ove&r Terlino (3D)";
+inline constexpr const char* AboutItem = Translatable("Ove&r Terlino (3D)");
 inline constexpr const char* CloseItem = RowOf(KeyCommand::Close).menuCaption;
 
 }  // namespace game

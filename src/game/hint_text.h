@@ -16,11 +16,12 @@
 
 #include "engine/board.h"
 #include "game/command_table.h"
+#include "game/translation.h"
 
 namespace game {
 
 // The cube's name in a series of puzzles, where it brings the next one.
-inline constexpr char NextPuzzleName[] = "volgende puzzel";
+inline constexpr const char* NextPuzzleName = Translatable("volgende puzzel");
 
 // A picture's hint: its name and the key that does what it does.
 std::string PictureHint(const std::string& name, KeyCommand command);

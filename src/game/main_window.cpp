@@ -49,10 +49,10 @@ TImage* PictureButton(TForm1* form, platform::TPoint place, void (*draw)(platfor
 }
 
 // What a screen reader calls the pictures, as their hints name them.
-constexpr char NewGameName[] = "nieuw spel";
-constexpr char TakeBackName[] = "zet terug";
-constexpr char AnalyseName[] = "analyseren";
-constexpr char LogoName[] = "naar website";
+constexpr const char* NewGameName = Translatable("nieuw spel");
+constexpr const char* TakeBackName = Translatable("zet terug");
+constexpr const char* AnalyseName = Translatable("analyseren");
+constexpr const char* LogoName = Translatable("naar website");
 
 // Where the menu opens from the keyboard when the cursor is hidden: the board's top-left corner,
 // below the logo.
@@ -109,14 +109,14 @@ void TForm1::DescribeControls() {
   PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
   PaintBox1->SetAccessibleParts(BoardReading());
   PaintBox1->SetShowHint(true);
-  backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, TakeBackName,
-                          PictureHint(TakeBackName, KeyCommand::TakeBack));
-  Image2 = PictureButton(this, LogoPlace, DrawLogoPicture, LogoName, LogoName);
+  backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, Tr(TakeBackName),
+                          PictureHint(Tr(TakeBackName), KeyCommand::TakeBack));
+  Image2 = PictureButton(this, LogoPlace, DrawLogoPicture, Tr(LogoName), Tr(LogoName));
   Image2->SetTransparent(true);
-  analyseBtn = PictureButton(this, AnalysePlace, DrawAnalysePicture, AnalyseName,
-                             PictureHint(AnalyseName, KeyCommand::Analyse));
-  newBtn = PictureButton(this, NewGamePlace, DrawNewGamePicture, NewGameName,
-                         PictureHint(NewGameName, KeyCommand::NewGame));
+  analyseBtn = PictureButton(this, AnalysePlace, DrawAnalysePicture, Tr(AnalyseName),
+                             PictureHint(Tr(AnalyseName), KeyCommand::Analyse));
+  newBtn = PictureButton(this, NewGamePlace, DrawNewGamePicture, Tr(NewGameName),
+                         PictureHint(Tr(NewGameName), KeyCommand::NewGame));
   msgtext = new platform::TStaticText(this);
   msgtext->SetBounds(StatusLineBounds.Left, StatusLineBounds.Top,
                      StatusLineBounds.Right - StatusLineBounds.Left,
@@ -161,7 +161,8 @@ void TForm1::BindHandlers() {
   // pointer rests on the board, its hint is what the cell there shows, or between the cells the
   // menu's, as on the status line.
   newBtn->HintAt = [](platform::TPoint) {
-    return PictureHint(CurrentSetup().puzzles ? NextPuzzleName : NewGameName, KeyCommand::NewGame);
+    return PictureHint(Tr(CurrentSetup().puzzles ? NextPuzzleName : NewGameName),
+                       KeyCommand::NewGame);
   };
   PaintBox1->HintAt = [](platform::TPoint at) {
     const engine::CellIndex cell = CellAt(at.X, at.Y);
@@ -302,11 +303,11 @@ void TForm1::ShowGameMenu(platform::TPoint onBoard) {
 }
 
 void TForm1::ShowHelp() {
-  ShowTextDialog(*this, HelpCaption, HelpText());
+  ShowTextDialog(*this, Tr(HelpCaption), HelpText());
 }
 
 void TForm1::ShowAbout() {
-  ShowTextDialog(*this, AboutCaption, AboutText());
+  ShowTextDialog(*this, Tr(AboutCaption), AboutText());
 }
 
 void TForm1::PaintBox1MouseMove(platform::TShiftState, int x, int y) {

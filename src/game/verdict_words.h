@@ -6,14 +6,18 @@
 #include <iterator>
 
 #include "engine/best_play.h"
+#include "game/translation.h"
 
 namespace game {
 
-inline constexpr const char* VerdictMeaning[] = {"beste zet", "minder goed", "fout"};
+// Dutch, to be said through Tr.
+inline constexpr const char* VerdictMeaning[] = {Translatable("beste zet"),
+                                                 Translatable("minder goed"), Translatable("fout")};
 static_assert(std::size(VerdictMeaning) == std::size(engine::VerdictSign));
 // Why a mark is not the best, where a hint says it beside the meaning.
-inline constexpr const char* VerdictReason[] = {"", "een langzamere winst of een sneller verlies",
-                                                "een gewonnen stelling weggegeven"};
+inline constexpr const char* VerdictReason[] = {
+    "", Translatable("een langzamere winst of een sneller verlies"),
+    Translatable("een gewonnen stelling weggegeven")};
 static_assert(std::size(VerdictReason) == std::size(engine::VerdictSign));
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // Every text the controller writes in the status line fits it whole: the widest of each kind,
 // composed from the controller's own texts with the widest values, and every text of games
 // played through the controller, measured with the status line's font against the room its frame
-// leaves, at 100, 125, 150 and 200 % and in a window shrunk to fit 1366 x 768.
+// leaves, at 100, 125, 150 and 200 % and in a window shrunk to fit 1366 x 768; in Dutch, and in
+// English from the catalogue the build compiles.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,11 +28,14 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "game/status_text.h"
+#include "game/translation.h"
 #include "platform/internal/qt_font.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/screen_fit.h"
 #include "platform/internal/widgets.h"
 #include "window_driver.h"
+
+#include <libintl.h>
 
 namespace {
 
@@ -137,16 +143,49 @@ std::vector<std::string> PlayedTexts() {
   return texts;
 }
 
-using StatusFitTest = window_test::LiveWindowTest;
+// The game's texts in English while it lives, as the program reads them on an English desktop:
+// the build's catalogues bound, English asked for; the locale, the language and the catalogues'
+// folder as they were afterwards, so that the other tests read Dutch.
+class EnglishCatalogue {
+ public:
+  EnglishCatalogue()
+      : locale_(std::setlocale(LC_ALL, nullptr)),
+        folder_(bindtextdomain(game::TextDomain, nullptr)),
+        language_(std::getenv("LANGUAGE") ? std::optional<std::string>(std::getenv("LANGUAGE"))
+                                          : std::nullopt) {
+    setenv("LANGUAGE", "en", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    game::UseCatalogues(TERLINO_BUILD_LOCALE);
+  }
+  ~EnglishCatalogue() {
+    if (language_)
+      setenv("LANGUAGE", language_->c_str(), 1);
+    else
+      unsetenv("LANGUAGE");
+    bindtextdomain(game::TextDomain, folder_.c_str());
+    std::setlocale(LC_ALL, locale_.c_str());
+  }
+  EnglishCatalogue(const EnglishCatalogue&) = delete;
+  EnglishCatalogue& operator=(const EnglishCatalogue&) = delete;
 
-TEST_F(StatusFitTest, EveryTextTheControllerWritesFitsTheStatusLine) {
+ private:
+  std::string locale_, folder_;
+  std::optional<std::string> language_;
+};
+
+// The widest of each kind and those of the games played, in the language the catalogues give.
+std::vector<std::string> AllTexts() {
+  std::vector<std::string> texts = WidestTexts();
+  for (std::string& text : PlayedTexts())
+    texts.push_back(std::move(text));
+  return texts;
+}
+
+void ExpectEachFits(const std::vector<std::string>& texts) {
   const QFrame& label = static_cast<const QFrame&>(*platform::WidgetOf(*Form1->msgtext));
   const int edge = label.frameWidth();
   const double shrunk = ZoomOnA1366x768Screen();
   ASSERT_LT(shrunk, 1.0) << "the window shrinks on that screen";
-  std::vector<std::string> texts = WidestTexts();
-  for (std::string& text : PlayedTexts())
-    texts.push_back(std::move(text));
   double fullest = 0;
   std::string widest;
   for (const double zoom : {1.0, shrunk})
@@ -164,6 +203,24 @@ TEST_F(StatusFitTest, EveryTextTheControllerWritesFitsTheStatusLine) {
       }
     }
   std::printf("fullest: \"%s\", %.0f %% of the room\n", widest.c_str(), 100 * fullest);
+}
+
+using StatusFitTest = window_test::LiveWindowTest;
+
+TEST_F(StatusFitTest, EveryTextTheControllerWritesFitsTheStatusLine) {
+  ExpectEachFits(AllTexts());
+}
+
+TEST_F(StatusFitTest, EveryEnglishTextFitsTheStatusLine) {
+  std::vector<std::string> texts;
+  {
+    const EnglishCatalogue english;
+    // Measured in English, not in the Dutch a missing catalogue would leave.
+    ASSERT_EQ(game::TurnLine(1, 2), "O (you) to move");
+    texts = AllTexts();
+  }
+  ASSERT_EQ(game::TurnLine(1, 2), "O (u)  aan zet") << "Dutch again after the English";
+  ExpectEachFits(texts);
 }
 
 }  // namespace
