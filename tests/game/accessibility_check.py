@@ -673,6 +673,49 @@ def case_menus(window, xid):
     check(pump(10, lambda: not window.nodes("dialog")), "the help stays open")
 
 
+# What the window says in each language the desktop may name: its status line, a cell, a picture,
+# the menu's first item and the help's first heading.
+LANGUAGES = {
+    "english": ("O to move", "layer 1, large, row 1, column 1, empty", "new game", "New Game",
+                "Terlino (3D) Help", "The game"),
+    "dutch": ("O  aan zet", "laag 1, groot, rij 1, kolom 1, leeg", "nieuw spel", "Nieuw spel",
+              "Hulp bij Terlino (3D)", "Het spel"),
+}
+
+
+def case_language(window, xid, language):
+    """The window in the language the locale names, as a screen reader meets it."""
+    status, cell, picture, item, caption, heading = LANGUAGES[language]
+    check(window.status_text() == status, f"the status line reads {window.status_text()!r}")
+    names = window.cell_names()
+    check(cell in names, f"no cell named {cell!r} among {names[:3]}")
+    check(window.button(picture) is not None, f"no picture named {picture!r}")
+    window.listen("focus:")
+    subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
+    # A menu opened by a key gives its first item the focus with the first Down.
+    keys("F10")
+    pump(1, lambda: False)
+    keys("Down")
+    check(pump(10, lambda: any(e[0] == "focus:" and e[1] == "menu item" for e in window.events)),
+          "the menu told no item as the focus")
+    first = [e[2] for e in window.events if e[0] == "focus:" and e[1] == "menu item"][0]
+    check(first == item, f"the menu's first item is {first!r}, not {item!r}")
+    keys("Escape", "F1")
+    check(pump(10, lambda: [d for d in window.nodes("dialog") if d.name == caption]),
+          f"no help dialog {caption!r}: {[d.name for d in window.nodes('dialog')]}")
+    dialog = [d for d in window.nodes("dialog") if d.name == caption][0]
+    texts = []
+    for node in descendants(dialog):
+        try:
+            text = node.queryText()
+            texts.append(text.getText(0, text.characterCount))
+        except NotImplementedError:
+            pass
+    check(any(t.startswith(heading) for t in texts), f"the help begins {[t[:30] for t in texts]}")
+    keys("Escape")
+    check(pump(10, lambda: not window.nodes("dialog")), "the help stays open")
+
+
 def main():
     case, pid = sys.argv[1], int(sys.argv[2])
     window = Window(pid)
@@ -689,6 +732,8 @@ def main():
         "game": lambda: case_game(window, sys.argv[3]),
         "coached": lambda: case_coached(window, sys.argv[3], sys.argv[4], sys.argv[5:]),
         "puzzle": lambda: case_puzzle(window, sys.argv[3], sys.argv[4]),
+        "english": lambda: case_language(window, sys.argv[3], "english"),
+        "dutch": lambda: case_language(window, sys.argv[3], "dutch"),
     }
     try:
         cases[case]()

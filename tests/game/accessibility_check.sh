@@ -14,6 +14,7 @@
 #   drawn          with the coach against the computer, from O on 1 and 2 and X on 14
 #   coached        with the coach against the computer, the empty board
 #   puzzle         the first puzzle of the series of seed 7
+#   english, dutch two people, with LANG=en_US.UTF-8 or nl_NL.UTF-8: the window in that language
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
 # The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
@@ -52,6 +53,8 @@ case $case in
     ;;
   coached) options=(--coach --computer x --seed 1) ;;
   puzzle) options=(--puzzle --seed 7) ;;
+  english) export LANG=en_US.UTF-8 ;;
+  dutch) export LANG=nl_NL.UTF-8 ;;
 esac
 
 start_x_server "$size" -noreset
@@ -61,7 +64,8 @@ game_pid=$!
 find_window 30 || { cat "$scratch/err" >&2; exit 1; }
 # The keys' cases take the window, to give it the keyboard.
 arguments=("$analyser" "${moves[@]}")
-[[ $check == keys || $check == game || $check == menus ]] && arguments=("$window")
+[[ $check == keys || $check == game || $check == menus || $check == english || $check == dutch ]] &&
+  arguments=("$window")
 [[ $check == drawn || $check == coached ]] && arguments=("$window" "$analyser" "${moves[@]}")
 [[ $check == puzzle ]] && arguments=("$window" "$analyser")
 /usr/bin/python3 "$here/accessibility_check.py" "$check" "$game_pid" "${arguments[@]}" ||
