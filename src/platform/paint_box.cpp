@@ -70,10 +70,11 @@ class PaintBoxView final : public QWidget, public SelfDescribing {
  protected:
   void showEvent(QShowEvent*) override { requested_ = rect(); }
 
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    accessibility_.FocusArrived();
-  }
+  // Qt's own handlers repaint the whole widget for a focus it would draw; the box draws none of
+  // its own, as what shows the focus is drawn on the canvas, so they would only send the whole
+  // surface to the screen again, as the first click does when it activates the window.
+  void focusInEvent(QFocusEvent*) override { accessibility_.FocusArrived(); }
+  void focusOutEvent(QFocusEvent*) override {}
 
   void paintEvent(QPaintEvent* event) override {
     const QRegion requested = std::exchange(requested_, QRegion());

@@ -5,6 +5,7 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -145,6 +146,39 @@ TEST_F(PaintBoxTest, RepaintingAPictureOnTopDoesNotRunOnPaint) {
   Application->ProcessMessages();
   EXPECT_EQ(paints_, before);
   EXPECT_EQ(ColourAt(OnScreen(form_), 20 + 6, 20 + 6), clBlack);
+}
+
+// The board draws its cursor and its focus on its canvas, so the focus coming and going, as
+// when the first click activates the window, repaints nothing: Qt's own repaint of a widget
+// whose focus changes would send the whole board to the screen again.
+TEST_F(PaintBoxTest, TheFocusComingAndGoingRepaintsNothing) {
+  box_->SetTabStop(true);
+  ShowAndSettle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form_)));
+  QWidget* widget = WidgetOf(*box_);
+  struct PaintCounter final : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  widget->installEventFilter(&counter);
+  const int before = paints_;
+  for (Qt::FocusReason reason :
+       {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+    widget->setFocus(reason);
+    Application->ProcessMessages();
+    EXPECT_TRUE(box_->Focused()) << reason;
+    widget->clearFocus();
+    Application->ProcessMessages();
+    EXPECT_FALSE(box_->Focused()) << reason;
+  }
+  DrawRedRow(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(counter.paints, 1) << "only the drawing's copy";
+  EXPECT_EQ(paints_, before);
+  widget->removeEventFilter(&counter);
 }
 
 // Dragged to a screen at another scale, the window is painted afresh at that scale and what is
