@@ -145,4 +145,38 @@ TEST(Puzzles, TheSameSeedGivesTheSameSeriesAndLeavesThePosition) {
   EXPECT_NE(moves(Series(std::nullopt, 12)), moves(Series(std::nullopt, 12)));
 }
 
+// A seed's series is what players share and come back to, so it stays as it was however the
+// series finds its puzzles: here the first six of two seeds and the hundredth.
+TEST(Puzzles, ASeedsSeriesStaysAsItWas) {
+  const struct {
+    std::uint64_t seed;
+    int number;  // from 1
+    std::vector<int> moves;
+    int solution;
+  } cases[] = {
+      {1, 1, {14, 25, 22, 6, 7, 21}, 23},
+      {1, 2, {5, 14, 3, 7, 21}, 12},
+      {1, 3, {15, 14, 21}, 9},
+      {1, 4, {14, 21, 26, 2, 3, 25}, 23},
+      {1, 5, {17, 14, 25, 9, 19}, 22},
+      {1, 6, {27, 14, 26}, 25},
+      {1, 100, {12, 14, 8, 7, 21}, 3},
+      {2, 1, {10, 18, 1, 19, 25, 13}, 7},
+      {2, 2, {14, 6, 4, 24}, 15},
+      {2, 3, {7, 14, 8}, 9},
+      {2, 4, {11, 14, 22, 26, 2}, 20},
+      {2, 5, {24, 14, 23, 22, 6}, 15},
+      {2, 6, {11, 14, 1}, 21},
+      {2, 100, {6, 18, 4, 5, 16, 25, 15, 24, 1, 7}, 3},
+  };
+  std::map<std::uint64_t, std::vector<opponent::Puzzle>> series;
+  for (const auto& c : cases) {
+    std::vector<opponent::Puzzle>& puzzles = series[c.seed];
+    if (puzzles.empty()) puzzles = Series(c.seed, 100);
+    const opponent::Puzzle& puzzle = puzzles[c.number - 1];
+    EXPECT_EQ(AsInts(puzzle.moves), c.moves) << "seed " << c.seed << ", puzzle " << c.number;
+    EXPECT_EQ(puzzle.solution, c.solution) << "seed " << c.seed << ", puzzle " << c.number;
+  }
+}
+
 }  // namespace
