@@ -89,6 +89,27 @@ struct TCanvas::Impl {
     }
   }
 
+  // Paints the dots of a pen of the given width whose centres fill the rectangle, as PlotDot on
+  // each of them would, row by row: where a shrunk scale leaves a pixel no column or row of its
+  // own, the last one keeps one, as a pixel plotted alone does.
+  void PlotDots(const QRect& centres, int width, QRgb rgb) {
+    const int first = -(width - 1) / 2;
+    const QRect dots = centres.adjusted(first, first, first + width - 1, first + width - 1);
+    const auto blocks = [this](int firstPixel, int lastPixel) {
+      return std::pair{DeviceEdge(firstPixel, scale), std::max(DeviceEdge(lastPixel + 1, scale),
+                                                               DeviceEdge(lastPixel, scale) + 1)};
+    };
+    for (const QRect& part : Reachable(dots)) {
+      const auto [left, right] = blocks(part.left(), part.right());
+      const auto [top, bottom] = blocks(part.top(), part.bottom());
+      const QRect block = QRect(left, top, right - left, bottom - top) & surface.rect();
+      for (int row = block.top(); row <= block.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
+        std::fill(line + block.left(), line + block.right() + 1, rgb);
+      }
+    }
+  }
+
   // The part of the rectangle that drawing may change.
   QRegion Reachable(const QRect& rect) const {
     const QRect inside = rect & QRect(0, 0, width, height);
@@ -112,9 +133,22 @@ void TCanvas::LineTo(int x, int y) {
   PenPos = {x, y};
   if (from.X == x && from.Y == y) return;
 
-  // Bresenham over all octants; the loop test comes before the plot, so the end is left out.
   const int width = std::max(Pen.Width, 1);
   const QRgb rgb = ToQRgb(Pen.Color);
+  const int reach = width / 2 + 1;
+  const TRect touched{std::min(from.X, x) - reach, std::min(from.Y, y) - reach,
+                      std::max(from.X, x) + reach, std::max(from.Y, y) + reach};
+  if (from.X == x || from.Y == y) {
+    // The dots of a straight line, from its start up to the one before its end, make one band:
+    // the board's grids and every bevel are straight lines, filled row by row, not dot by dot.
+    const int endX = x - (x > from.X) + (x < from.X), endY = y - (y > from.Y) + (y < from.Y);
+    impl_->PlotDots(QRect(QPoint(std::min(from.X, endX), std::min(from.Y, endY)),
+                          QPoint(std::max(from.X, endX), std::max(from.Y, endY))),
+                    width, rgb);
+    Notify(touched);
+    return;
+  }
+  // Bresenham over all octants; the loop test comes before the plot, so the end is left out.
   const int dx = std::abs(x - from.X);
   const int dy = -std::abs(y - from.Y);
   const int stepX = from.X < x ? 1 : -1;
@@ -134,9 +168,7 @@ void TCanvas::LineTo(int x, int y) {
       cy += stepY;
     }
   }
-  const int reach = width / 2 + 1;
-  Notify({std::min(from.X, x) - reach, std::min(from.Y, y) - reach, std::max(from.X, x) + reach,
-          std::max(from.Y, y) + reach});
+  Notify(touched);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
