@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/internal/canvas_surface.h"
 #include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
 #include "test_support.h"
@@ -201,6 +202,37 @@ TEST_F(PaintBoxTest, MovedToAScreenOfAnotherScaleItIsPaintedAtThatScale) {
     for (int row = 0; row < ratio; ++row) {
       EXPECT_EQ(ColourAt(shown, 60 * ratio, 30 * ratio + row), clRed) << left;
       EXPECT_EQ(ColourAt(shown, 60 * ratio, 31 * ratio + row), clBlue) << left;
+    }
+  }
+}
+
+// The surface is made at the scale of the screen the window opens on, before the window shows, so
+// that showing it at 200 % makes no second one; a window too large for its screen shrinks when it
+// shows, and only then gets its surface at the scale it has. The test screens lie side by side,
+// 1600 x 1000 each, the second at 200 %.
+TEST(PaintBoxSurface, IsMadeOnceAtTheScaleOfTheScreenItsWindowOpensOn) {
+  const struct {
+    int left, height;
+    double before;  // the scale before the window shows
+    bool kept;      // the same surface once it shows
+  } cases[] = {{100, 80, 1.0, true}, {1700, 80, 2.0, true}, {1700, 1200, 1.0, false}};
+  for (const auto& c : cases) {
+    TForm form;
+    form.SetClientSize(120, c.height);
+    form.SetPosition(c.left, 100);
+    auto* box = new TPaintBox(&form);
+    box->SetBounds(10, 10, 100, 60);
+    EXPECT_EQ(DeviceScaleOf(box->Canvas), c.before) << c.left << ", " << c.height;
+    const uchar* made = SurfaceOf(box->Canvas).constBits();
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(SurfaceOf(box->Canvas).constBits() == made, c.kept) << c.left << ", " << c.height;
+    const double shown = DeviceScaleOf(box->Canvas);
+    if (c.kept) {
+      EXPECT_EQ(shown, c.before) << c.left;
+    } else {
+      EXPECT_GT(shown, 1.0) << "shrunk on the screen at 200 %";
+      EXPECT_LT(shown, 2.0) << "shrunk on the screen at 200 %";
     }
   }
 }
