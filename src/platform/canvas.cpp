@@ -67,10 +67,18 @@ struct TCanvas::Impl {
   }
 
   // Fills the device pixels of the design rectangle, which lies inside what may be drawn.
-  void Fill(const TRect& design, QRgb rgb) {
-    const QRect block = DeviceRect(design, scale) & surface.rect();
+  void Fill(const TRect& design, QRgb rgb) { FillDevice(DeviceRect(design, scale), rgb); }
+
+  // Fills the device pixels of the rectangle that lie on the surface. The rows are reached
+  // through one detach of the surface, not one for each row: at 200 % a grid's line of one pixel
+  // is hundreds of rows of two.
+  void FillDevice(const QRect& device, QRgb rgb) {
+    const QRect block = device & surface.rect();
+    if (block.isEmpty()) return;
+    uchar* const bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
     for (int row = block.top(); row <= block.bottom(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
+      auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
       std::fill(line + block.left(), line + block.right() + 1, rgb);
     }
   }
@@ -102,11 +110,7 @@ struct TCanvas::Impl {
     for (const QRect& part : Reachable(dots)) {
       const auto [left, right] = blocks(part.left(), part.right());
       const auto [top, bottom] = blocks(part.top(), part.bottom());
-      const QRect block = QRect(left, top, right - left, bottom - top) & surface.rect();
-      for (int row = block.top(); row <= block.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
-        std::fill(line + block.left(), line + block.right() + 1, rgb);
-      }
+      FillDevice(QRect(left, top, right - left, bottom - top), rgb);
     }
   }
 
