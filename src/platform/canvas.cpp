@@ -250,7 +250,11 @@ TColor TCanvas::Pixels(int x, int y) const {
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
   if (!impl_->Writable(x, y)) return;
-  impl_->Plot(x, y, ToQRgb(colour));
+  // At scale 1, where the pictures set thousands of pixels one by one, a pixel is its own block.
+  if (impl_->scale == 1.0)
+    reinterpret_cast<QRgb*>(impl_->surface.scanLine(y))[x] = ToQRgb(colour);
+  else
+    impl_->Plot(x, y, ToQRgb(colour));
   Notify({x, y, x + 1, y + 1});
 }
 
