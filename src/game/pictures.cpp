@@ -164,7 +164,7 @@ class PixelMask {
 
   int width_;
   int height_;
-  std::vector<bool> bits_;
+  std::vector<unsigned char> bits_;
 };
 
 // The pixels whose centres can lie within the bounds given, and one more on every side.
