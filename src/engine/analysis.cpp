@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/cell_bits.h"
+#include "engine/internal/search_builds.h"
 #include "engine/internal/threat_tables.h"
 #include "engine/move_value.h"
 
@@ -256,11 +257,7 @@ bool PlaceNextMove(Search& s) {
   return !FindCompletedLine(line, 1) && !FindCompletedLine(line, 2);
 }
 
-}  // namespace
-
-void AnalysePosition(ReportOperation report) {
-  if (MoveCount == PlyLimit) return;
-  assert(LineCount != 0 && HoldsAGameUnderWay());
+[[gnu::always_inline]] inline void Analyse(ReportOperation report) {
   Search s = StartSearch(report);
   for (;;) {
     while (DescendPly(s)) {
@@ -276,6 +273,53 @@ void AnalysePosition(ReportOperation report) {
       }
     } while (!PlaceNextMove(s));
   }
+}
+
+}  // namespace
+
+void AnalyseOnBaseline(ReportOperation report) {
+  Analyse(report);
+}
+
+// The search again for x86-64-v3 processors (AVX2, BMI1 and 2, LZCNT, MOVBE), a tenth faster.
+// Every step of the loop is inlined into it: a step it called would run as baseline code.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define TERLINO_SEARCH_ON_V3 1
+[[gnu::target("arch=x86-64-v3"), gnu::flatten]] void AnalyseOnV3(ReportOperation report) {
+  Analyse(report);
+}
+#endif
+
+namespace {
+
+// Read as the program starts, before anything may have asked the processor for its features.
+#ifdef TERLINO_SEARCH_ON_V3
+const bool OnV3 = (__builtin_cpu_init(), __builtin_cpu_supports("x86-64-v3"));
+#endif
+
+constexpr SearchBuild Builds[] = {
+    {"baseline", AnalyseOnBaseline},
+#ifdef TERLINO_SEARCH_ON_V3
+    {"x86-64-v3", AnalyseOnV3},
+#endif
+};
+
+}  // namespace
+
+std::span<const SearchBuild> SearchBuilds() {
+#ifdef TERLINO_SEARCH_ON_V3
+  if (!OnV3) return {Builds, 1};
+#endif
+  return Builds;
+}
+
+void AnalysePosition(ReportOperation report) {
+  if (MoveCount == PlyLimit) return;
+  assert(LineCount != 0 && HoldsAGameUnderWay());
+#ifdef TERLINO_SEARCH_ON_V3
+  if (OnV3) return AnalyseOnV3(report);
+#endif
+  AnalyseOnBaseline(report);
 }
 
 CellContent GameContent(CellIndex cell) {

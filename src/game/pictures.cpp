@@ -55,7 +55,12 @@ struct Paper {
 // then painted in one colour.
 class PixelMask {
  public:
-  using Shape = std::function<bool(double x, double y)>;
+  // A shape's test, and the pixels beyond which it never holds: only those are tested.
+  struct Shape {
+    std::function<bool(double x, double y)> test;
+    TRect bounds;
+    bool operator()(double x, double y) const { return test(x, y); }
+  };
 
   PixelMask(int width, int height)
       : width_(width), height_(height), bits_(static_cast<std::size_t>(width * height)) {}
@@ -148,8 +153,10 @@ class PixelMask {
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
 
   void Apply(const Shape& inside, bool on) {
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
+    const int bottom = std::min(inside.bounds.Bottom, height_);
+    const int right = std::min(inside.bounds.Right, width_);
+    for (int y = std::max(inside.bounds.Top, 0); y < bottom; ++y) {
+      for (int x = std::max(inside.bounds.Left, 0); x < right; ++x) {
         if (inside(x + 0.5, y + 0.5)) Set(x, y, on);
       }
     }
@@ -157,39 +164,57 @@ class PixelMask {
 
   int width_;
   int height_;
-  std::vector<bool> bits_;
+  std::vector<unsigned char> bits_;
 };
 
+// The pixels whose centres can lie within the bounds given, and one more on every side.
+TRect Covering(double left, double top, double right, double bottom) {
+  return {static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+}
+
 PixelMask::Shape Ellipse(double centreX, double centreY, double radiusX, double radiusY) {
-  return [=](double x, double y) {
-    const double u = (x - centreX) / radiusX;
-    const double v = (y - centreY) / radiusY;
-    return u * u + v * v <= 1.0;
-  };
+  return {[=](double x, double y) {
+            const double u = (x - centreX) / radiusX;
+            const double v = (y - centreY) / radiusY;
+            return u * u + v * v <= 1.0;
+          },
+          Covering(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY)};
 }
 
 // Points no further than halfWidth from the segment from (ax, ay) to (bx, by).
 PixelMask::Shape Segment(double ax, double ay, double bx, double by, double halfWidth) {
-  return [=](double x, double y) {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    const double ex = x - (ax + t * dx);
-    const double ey = y - (ay + t * dy);
-    return ex * ex + ey * ey <= halfWidth * halfWidth;
-  };
+  return {[=](double x, double y) {
+            const double dx = bx - ax;
+            const double dy = by - ay;
+            const double t =
+                std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            const double ex = x - (ax + t * dx);
+            const double ey = y - (ay + t * dy);
+            return ex * ex + ey * ey <= halfWidth * halfWidth;
+          },
+          Covering(std::min(ax, bx) - halfWidth, std::min(ay, by) - halfWidth,
+                   std::max(ax, bx) + halfWidth, std::max(ay, by) + halfWidth)};
 }
 
 // Inside the polygon whose corners are given clockwise on screen (y pointing down).
 PixelMask::Shape ConvexPolygon(std::vector<std::pair<double, double>> corners) {
-  return [corners = std::move(corners)](double x, double y) {
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      const auto [ax, ay] = corners[i];
-      const auto [bx, by] = corners[(i + 1) % corners.size()];
-      if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0) return false;
-    }
-    return true;
-  };
+  const auto [left, right] =
+      std::minmax_element(corners.begin(), corners.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto [top, bottom] =
+      std::minmax_element(corners.begin(), corners.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; });
+  const TRect bounds = Covering(left->first, top->second, right->first, bottom->second);
+  return {[corners = std::move(corners)](double x, double y) {
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+              const auto [ax, ay] = corners[i];
+              const auto [bx, by] = corners[(i + 1) % corners.size()];
+              if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0) return false;
+            }
+            return true;
+          },
+          bounds};
 }
 
 // The cube's three layers as three 3 x 3 grids, each shifted up and to the right of the one in
@@ -357,12 +382,13 @@ void DrawAnalyse(TBitmap& picture) {
 
   // A gleam on the upper left of the globe.
   PixelMask gleam(width, height);
-  gleam.Add([&](double x, double y) {
-    const double dx = x - centreX;
-    const double dy = y - glassY;
-    const double r = std::hypot(dx, dy);
-    return r >= 8.0 && r <= 10.0 && dx < -2.0 && dy < -2.0;
-  });
+  gleam.Add({[&](double x, double y) {
+               const double dx = x - centreX;
+               const double dy = y - glassY;
+               const double r = std::hypot(dx, dy);
+               return r >= 8.0 && r <= 10.0 && dx < -2.0 && dy < -2.0;
+             },
+             Covering(centreX - 10, glassY - 10, centreX, glassY)});
   gleam.Paint(picture, platform::clWhite);
 
   // The filament: two wires up from the base, joined by a zigzag coil of 45-degree steps.
@@ -403,7 +429,7 @@ PixelMask::Shape Ring(double left, double top, double right, double bottom) {
   const double ry = (bottom - top) / 2;
   const auto outer = Ellipse(cx, cy, rx, ry);
   const auto inner = Ellipse(cx, cy, rx - Stroke, ry - Stroke);
-  return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
+  return {[=](double x, double y) { return outer(x, y) && !inner(x, y); }, outer.bounds};
 }
 
 // "Terlino" in geometric letters; returns the mask of the letters' faces.
@@ -418,9 +444,10 @@ PixelMask Lettering(int width, int height) {
   {
     const double left = x;
     const auto ring = Ring(left, XHeightTop, left + 18, Baseline);
-    letters.Add([=](double px, double py) {
-      return ring(px, py) && !(px > left + 11 && py > 21 && py < 25.5);
-    });
+    letters.Add({[=](double px, double py) {
+                   return ring(px, py) && !(px > left + 11 && py > 21 && py < 25.5);
+                 },
+                 ring.bounds});
     letters.AddRect(x + 1, 19, x + 17, 22);
     x += 18 + LetterGap;
   }
@@ -429,7 +456,8 @@ PixelMask Lettering(int width, int height) {
     letters.AddRect(x, XHeightTop, x + Stroke, Baseline);
     const double left = x;
     const auto ring = Ring(left, XHeightTop, left + 20, XHeightTop + 20);
-    letters.Add([=](double px, double py) { return ring(px, py) && px < left + 10 && py < 22; });
+    letters.Add({[=](double px, double py) { return ring(px, py) && px < left + 10 && py < 22; },
+                 ring.bounds});
     letters.AddRect(x + 10, XHeightTop, x + 13, XHeightTop + Stroke);
     x += 13 + LetterGap;
   }
@@ -445,7 +473,8 @@ PixelMask Lettering(int width, int height) {
     letters.AddRect(x, XHeightTop, x + Stroke, Baseline);
     const double left = x;
     const auto ring = Ring(left, XHeightTop, left + 16, XHeightTop + 16);
-    letters.Add([=](double px, double py) { return ring(px, py) && py < XHeightTop + 8; });
+    letters.Add(
+        {[=](double px, double py) { return ring(px, py) && py < XHeightTop + 8; }, ring.bounds});
     letters.AddRect(x + 16 - Stroke, XHeightTop + 8, x + 16, Baseline);
     x += 16 + LetterGap;
   }

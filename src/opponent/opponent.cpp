@@ -65,15 +65,15 @@ RandomSource MakeRandomSource(std::optional<std::uint64_t> seed) {
   return RandomSource(sequence);
 }
 
-CellIndex ChooseMove(int level, RandomSource& random) {
+CellIndex ChooseMove(int level, RandomSource& random, KnownValues* known) {
   assert(level >= WeakestLevel && level <= StrongestLevel);
   const bool perfect = level == StrongestLevel || Below(random, 100) < PerfectChance[level];
-  return perfect ? PerfectMove(random) : ShortSightedMove(random);
+  return perfect ? PerfectMove(random, known) : ShortSightedMove(random);
 }
 
-CellIndex PerfectMove(RandomSource& random) {
+CellIndex PerfectMove(RandomSource& random, KnownValues* known) {
   if (engine::MoveCount == 0) return Centre;
-  const CellMask best = engine::ValueMoves().bestCells;
+  const CellMask best = known ? known->Here().bestCells : engine::ValueMoves().bestCells;
   // Equal in value, a block reads as a fight to a person; a lost position played just anywhere
   // looks like giving up.
   const CellMask blocking = CellsCompletingLine(best, engine::Opponent(engine::PlayerToMove()));

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "engine/board.h"
+#include "opponent/known_values.h"
 
 namespace opponent {
 
@@ -27,12 +28,14 @@ inline constexpr int PerfectChance[StrongestLevel + 1] = {0, 0, 30, 65, 100};
 RandomSource MakeRandomSource(std::optional<std::uint64_t> seed);
 
 // Precondition: LineTable built, the game under way (no complete line, a free cell left),
-// level within WeakestLevel..StrongestLevel. Leaves the position as it found it.
-engine::CellIndex ChooseMove(int level, RandomSource& random);
+// level within WeakestLevel..StrongestLevel. Leaves the position as it found it. With known, the
+// position's values come from there rather than from a search of its own; the choice is the
+// same.
+engine::CellIndex ChooseMove(int level, RandomSource& random, KnownValues* known = nullptr);
 
 // The fastest win, or when every move loses the slowest loss; among equal moves one that blocks
 // a line the opponent could complete with its next mark, else any; at random among those.
-engine::CellIndex PerfectMove(RandomSource& random);
+engine::CellIndex PerfectMove(RandomSource& random, KnownValues* known = nullptr);
 // An immediate win if there is one, else a block of the opponent's immediate win, else any free
 // cell; at random among the candidates.
 engine::CellIndex ShortSightedMove(RandomSource& random);

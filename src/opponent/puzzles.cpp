@@ -31,13 +31,6 @@ bool CompletedLine(engine::Player player) {
   return engine::FindCompletedLine(line, player);
 }
 
-std::pair<std::uint32_t, std::uint32_t> PositionKey() {
-  CellMask cells[3] = {0, 0, 0};
-  for (int cell = 1; cell <= engine::CellTotal; ++cell)
-    cells[engine::Board[cell]] |= engine::CellBit(cell);
-  return {cells[1], cells[2]};
-}
-
 std::vector<CellIndex> GameMoves() {
   std::vector<CellIndex> moves;
   for (int level = 1; level <= engine::MoveCount; ++level)
@@ -51,6 +44,17 @@ void SetUp(const std::vector<CellIndex>& moves) {
     engine::PlayMove(cell);
 }
 
+// The puzzle the position is, given its values as engine::ValueMoves gives them.
+std::optional<Puzzle> PuzzleOf(const engine::MoveValues& values) {
+  if (values.best <= engine::Draw || values.best >= engine::WinNow) return std::nullopt;
+  if (engine::CellCount(values.bestCells) != 1) return std::nullopt;
+  int wins = 0;
+  for (CellMask rest = values.cells; rest != 0; rest &= rest - 1)
+    wins += values.value[engine::LowestCell(rest)] > engine::Draw;
+  return Puzzle{GameMoves(), engine::PlayerToMove(), values.best,
+                engine::LowestCell(values.bestCells), wins == 1};
+}
+
 // One game between two levels drawn at random; its puzzles not found before wait in the series.
 void PlayGame(PuzzleSeries& series) {
   std::uniform_int_distribution<int> levels(WeakestLevel, StrongestLevel);
@@ -59,11 +63,11 @@ void PlayGame(PuzzleSeries& series) {
   engine::ResetBoard();
   while (engine::MoveCount < engine::CellTotal) {
     if (engine::MoveCount >= FewestMarks) {
-      std::optional<Puzzle> puzzle = PuzzleOfPosition();
+      std::optional<Puzzle> puzzle = PuzzleOf(series.known.Here());
       if (puzzle && series.found.insert(PositionKey()).second)
         series.waiting.emplace_back(series.games, std::move(*puzzle));
     }
-    const CellIndex cell = ChooseMove(level[engine::PlayerToMove()], series.random);
+    const CellIndex cell = ChooseMove(level[engine::PlayerToMove()], series.random, &series.known);
     if (CompletedLine(engine::PlayMove(cell))) break;
   }
 }
@@ -101,18 +105,11 @@ bool Take(PuzzleSeries& series, MoveValue wanted, int games, Puzzle& taken) {
 }  // namespace
 
 std::optional<Puzzle> PuzzleOfPosition() {
-  const engine::MoveValues values = engine::ValueMoves();
-  if (values.best <= engine::Draw || values.best >= engine::WinNow) return std::nullopt;
-  if (engine::CellCount(values.bestCells) != 1) return std::nullopt;
-  int wins = 0;
-  for (CellMask rest = values.cells; rest != 0; rest &= rest - 1)
-    wins += values.value[engine::LowestCell(rest)] > engine::Draw;
-  return Puzzle{GameMoves(), engine::PlayerToMove(), values.best,
-                engine::LowestCell(values.bestCells), wins == 1};
+  return PuzzleOf(engine::ValueMoves());
 }
 
 PuzzleSeries MakePuzzleSeries(std::optional<std::uint64_t> seed) {
-  return PuzzleSeries{MakeRandomSource(seed), 0, {}, {}, 0};
+  return PuzzleSeries{MakeRandomSource(seed), 0, {}, {}, 0, {}};
 }
 
 Puzzle NextPuzzle(PuzzleSeries& series) {

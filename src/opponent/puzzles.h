@@ -32,12 +32,14 @@ std::optional<Puzzle> PuzzleOfPosition();
 struct PuzzleSeries {
   RandomSource random;
   int given = 0;
-  // Each position (player 1's cells, player 2's cells) is found once, so none is given twice.
-  std::set<std::pair<std::uint32_t, std::uint32_t>> found;
+  // Each position (its PositionKey) is found once, so none is given twice.
+  std::set<std::uint64_t> found;
   // The puzzles found and not given, each with the number of the game it came from. A game gives
   // one puzzle at most: a later position of it would show an earlier one's solution.
   std::vector<std::pair<int, Puzzle>> waiting;
   int games = 0;
+  // The analyses of the series' games, which open alike and look at each position twice.
+  KnownValues known;
 };
 
 // A series from the seed when there is one, else from the system's random device.

@@ -2,6 +2,8 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThread>
 #include <cassert>
 
 #include "platform/internal/key_events.h"
@@ -18,6 +20,7 @@ TApplication* const Application = &TheApplication;
 
 struct TApplication::QtState {
   std::unique_ptr<QApplication> application;  // empty when some other code made it
+  std::unique_ptr<QThread> fontReading;
 };
 
 TApplication::TApplication() : qt_(std::make_unique<QtState>()) {}
@@ -27,6 +30,7 @@ TApplication::TApplication() : qt_(std::make_unique<QtState>()) {}
 TApplication::~TApplication() {
   for (OwnedForm& owned : forms_)
     owned.form.release();
+  (void)qt_->fontReading.release();
   (void)qt_->application.release();
 }
 
@@ -41,6 +45,11 @@ void TApplication::Initialize(int& argc, char** argv) {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   qt_->application = NewKeyPreviewingApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The first texts wait for the font database, fontconfig's configuration and list of fonts,
+  // which takes milliseconds to read: it is read beside the making of the window, on a thread of
+  // its own. Qt's font database is thread-safe.
+  qt_->fontReading.reset(QThread::create([] { QFontDatabase::families(); }));
+  qt_->fontReading->start();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
@@ -77,6 +86,8 @@ void TApplication::Shutdown() {
     owned.form.reset();
   }
   mainForm_ = nullptr;
+  if (qt_->fontReading) qt_->fontReading->wait();
+  qt_->fontReading.reset();
   qt_->application.reset();
   terminated_ = false;
 }

@@ -67,10 +67,18 @@ struct TCanvas::Impl {
   }
 
   // Fills the device pixels of the design rectangle, which lies inside what may be drawn.
-  void Fill(const TRect& design, QRgb rgb) {
-    const QRect block = DeviceRect(design, scale) & surface.rect();
+  void Fill(const TRect& design, QRgb rgb) { FillDevice(DeviceRect(design, scale), rgb); }
+
+  // Fills the device pixels of the rectangle that lie on the surface. The rows are reached
+  // through one detach of the surface, not one for each row: at 200 % a grid's line of one pixel
+  // is hundreds of rows of two.
+  void FillDevice(const QRect& device, QRgb rgb) {
+    const QRect block = device & surface.rect();
+    if (block.isEmpty()) return;
+    uchar* const bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
     for (int row = block.top(); row <= block.bottom(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
+      auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
       std::fill(line + block.left(), line + block.right() + 1, rgb);
     }
   }
@@ -86,6 +94,23 @@ struct TCanvas::Impl {
     for (int dy = first; dy < first + width; ++dy) {
       for (int dx = first; dx < first + width; ++dx)
         Plot(x + dx, y + dy, rgb);
+    }
+  }
+
+  // Paints the dots of a pen of the given width whose centres fill the rectangle, as PlotDot on
+  // each of them would, row by row: where a shrunk scale leaves a pixel no column or row of its
+  // own, the last one keeps one, as a pixel plotted alone does.
+  void PlotDots(const QRect& centres, int width, QRgb rgb) {
+    const int first = -(width - 1) / 2;
+    const QRect dots = centres.adjusted(first, first, first + width - 1, first + width - 1);
+    const auto blocks = [this](int firstPixel, int lastPixel) {
+      return std::pair{DeviceEdge(firstPixel, scale), std::max(DeviceEdge(lastPixel + 1, scale),
+                                                               DeviceEdge(lastPixel, scale) + 1)};
+    };
+    for (const QRect& part : Reachable(dots)) {
+      const auto [left, right] = blocks(part.left(), part.right());
+      const auto [top, bottom] = blocks(part.top(), part.bottom());
+      FillDevice(QRect(left, top, right - left, bottom - top), rgb);
     }
   }
 
@@ -112,9 +137,22 @@ void TCanvas::LineTo(int x, int y) {
   PenPos = {x, y};
   if (from.X == x && from.Y == y) return;
 
-  // Bresenham over all octants; the loop test comes before the plot, so the end is left out.
   const int width = std::max(Pen.Width, 1);
   const QRgb rgb = ToQRgb(Pen.Color);
+  const int reach = width / 2 + 1;
+  const TRect touched{std::min(from.X, x) - reach, std::min(from.Y, y) - reach,
+                      std::max(from.X, x) + reach, std::max(from.Y, y) + reach};
+  if (from.X == x || from.Y == y) {
+    // The dots of a straight line, from its start up to the one before its end, make one band:
+    // the board's grids and every bevel are straight lines, filled row by row, not dot by dot.
+    const int endX = x - (x > from.X) + (x < from.X), endY = y - (y > from.Y) + (y < from.Y);
+    impl_->PlotDots(QRect(QPoint(std::min(from.X, endX), std::min(from.Y, endY)),
+                          QPoint(std::max(from.X, endX), std::max(from.Y, endY))),
+                    width, rgb);
+    Notify(touched);
+    return;
+  }
+  // Bresenham over all octants; the loop test comes before the plot, so the end is left out.
   const int dx = std::abs(x - from.X);
   const int dy = -std::abs(y - from.Y);
   const int stepX = from.X < x ? 1 : -1;
@@ -134,9 +172,7 @@ void TCanvas::LineTo(int x, int y) {
       cy += stepY;
     }
   }
-  const int reach = width / 2 + 1;
-  Notify({std::min(from.X, x) - reach, std::min(from.Y, y) - reach, std::max(from.X, x) + reach,
-          std::max(from.Y, y) + reach});
+  Notify(touched);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -214,7 +250,11 @@ TColor TCanvas::Pixels(int x, int y) const {
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
   if (!impl_->Writable(x, y)) return;
-  impl_->Plot(x, y, ToQRgb(colour));
+  // At scale 1, where the pictures set thousands of pixels one by one, a pixel is its own block.
+  if (impl_->scale == 1.0)
+    reinterpret_cast<QRgb*>(impl_->surface.scanLine(y))[x] = ToQRgb(colour);
+  else
+    impl_->Plot(x, y, ToQRgb(colour));
   Notify({x, y, x + 1, y + 1});
 }
 

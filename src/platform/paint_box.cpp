@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -20,6 +21,18 @@
 #include "platform/internal/widgets.h"
 
 namespace platform {
+
+namespace {
+
+// Whether the window at its size, before it shows, fits the screen it will open on.
+bool FitsItsScreen(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return false;
+  const QSize room = screen->availableGeometry().size();
+  return window.width() <= room.width() && window.height() <= room.height();
+}
+
+}  // namespace
 
 namespace detail {
 
@@ -70,10 +83,11 @@ class PaintBoxView final : public QWidget, public SelfDescribing {
  protected:
   void showEvent(QShowEvent*) override { requested_ = rect(); }
 
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    accessibility_.FocusArrived();
-  }
+  // Qt's own handlers repaint the whole widget for a focus it would draw; the box draws none of
+  // its own, as what shows the focus is drawn on the canvas, so they would only send the whole
+  // surface to the screen again, as the first click does when it activates the window.
+  void focusInEvent(QFocusEvent*) override { accessibility_.FocusArrived(); }
+  void focusOutEvent(QFocusEvent*) override {}
 
   void paintEvent(QPaintEvent* event) override {
     const QRegion requested = std::exchange(requested_, QRegion());
@@ -205,6 +219,10 @@ void TPaintBox::ScaleChanged() {
 }
 
 void TPaintBox::Resized() {
+  // Made at the scale the box will show at, as far as it is known before the window shows, so
+  // that showing it at 200 % makes no second surface: the screen's, unless the window is too
+  // large for it and shrinks when it shows.
+  if (FitsItsScreen(*view_->window())) SetDeviceScale(Canvas, DeviceScale());
   ResizeSurface(Canvas, Width(), Height(), Owner().Color());
   Invalidate();
 }

@@ -83,9 +83,18 @@ QImage OnDeviceGrid(const QImage& picture, double scale) {
   QImage device(static_cast<int>(columns.size()), static_cast<int>(rows.size()),
                 QImage::Format_ARGB32_Premultiplied);
   std::vector<QRgb> covered;
+  const int width = device.width();
   for (int y = 0; y < device.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(device.scanLine(y));
-    for (int x = 0; x < device.width(); ++x) {
+    // At a scale of 1 or more every device pixel lies in one block: its pixel is copied.
+    const QRgb* single = rows[y].size() == 1
+                             ? reinterpret_cast<const QRgb*>(source.constScanLine(rows[y][0]))
+                             : nullptr;
+    for (int x = 0; x < width; ++x) {
+      if (single && columns[x].size() == 1) {
+        line[x] = single[columns[x][0]];
+        continue;
+      }
       covered.clear();
       for (int designY : rows[y]) {
         const auto* designLine = reinterpret_cast<const QRgb*>(source.constScanLine(designY));

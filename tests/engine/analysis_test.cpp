@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/internal/search_builds.h"
 #include "engine/move_value.h"
 #include "position.h"
 #include "reference/literal_analysis.h"
@@ -253,6 +254,42 @@ TEST(AnalysePosition, MatchesTheStraightforwardSearchOnRandomPositions) {
           << "moves: " << Describe(moves) << ", level " << level << " got " << int{got.cell} << ","
           << int{got.alpha} << "," << int{got.beta} << " want " << int{want.cell} << ","
           << int{want.alpha} << "," << int{want.beta};
+    }
+  }
+}
+
+// The search is built for the baseline processor and again for newer ones, and the program runs
+// the one its processor takes: every build this processor runs gives the known reports and level
+// counts, and leaves the levels above the game as the straightforward search does.
+TEST(SearchBuilds, EachGivesTheKnownReportsAndLevelCounts) {
+  ASSERT_STREQ(engine::SearchBuilds().front().name, "baseline");
+  std::mt19937 random(7);
+  for (const engine::SearchBuild& build : engine::SearchBuilds()) {
+    SCOPED_TRACE(build.name);
+    for (const KnownPosition& known : KnownPositions()) {
+      PlayMoves(known.moves);
+      Seen.clear();
+      build.analyse(Record);
+      EXPECT_EQ(Seen, known.reports) << "moves: " << Describe(known.moves);
+      EXPECT_EQ(engine::LevelsOpened(), known.levels) << "moves: " << Describe(known.moves);
+    }
+    for (int compared = 0; compared < 60;) {
+      const std::vector<int> moves = RandomPosition(random, 2 + compared % 18, compared % 3 != 0);
+      if (moves.empty()) continue;
+      ++compared;
+      PlayMoves(moves);
+      Seen.clear();
+      literal::AnalysePosition(Record);
+      const Reports expected = Seen;
+      std::array<engine::PlyRecord, 28> expectedStack;
+      std::memcpy(expectedStack.data(), engine::PlyStack, sizeof engine::PlyStack);
+      PlayMoves(moves);
+      Seen.clear();
+      build.analyse(Record);
+      EXPECT_EQ(Seen, expected) << "moves: " << Describe(moves);
+      EXPECT_EQ(engine::LevelsOpened(), literal::LevelsOpened()) << "moves: " << Describe(moves);
+      EXPECT_EQ(std::memcmp(engine::PlyStack, expectedStack.data(), sizeof engine::PlyStack), 0)
+          << "moves: " << Describe(moves);
     }
   }
 }

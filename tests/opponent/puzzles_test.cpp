@@ -8,8 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "engine/position.h"
+#include "opponent/known_values.h"
 #include "reference/literal_analysis.h"
 
 namespace {
@@ -143,6 +145,76 @@ TEST(Puzzles, TheSameSeedGivesTheSameSeriesAndLeavesThePosition) {
   EXPECT_EQ(moves(Series(7, 12)), moves(Series(7, 12)));
   EXPECT_NE(moves(Series(7, 12)), moves(Series(8, 12)));
   EXPECT_NE(moves(Series(std::nullopt, 12)), moves(Series(std::nullopt, 12)));
+}
+
+// A seed's series is what players share and come back to, so it stays as it was however the
+// series finds its puzzles: here the first six of two seeds and the hundredth.
+TEST(Puzzles, ASeedsSeriesStaysAsItWas) {
+  const struct {
+    std::uint64_t seed;
+    int number;  // from 1
+    std::vector<int> moves;
+    int solution;
+  } cases[] = {
+      {1, 1, {14, 25, 22, 6, 7, 21}, 23},
+      {1, 2, {5, 14, 3, 7, 21}, 12},
+      {1, 3, {15, 14, 21}, 9},
+      {1, 4, {14, 21, 26, 2, 3, 25}, 23},
+      {1, 5, {17, 14, 25, 9, 19}, 22},
+      {1, 6, {27, 14, 26}, 25},
+      {1, 100, {12, 14, 8, 7, 21}, 3},
+      {2, 1, {10, 18, 1, 19, 25, 13}, 7},
+      {2, 2, {14, 6, 4, 24}, 15},
+      {2, 3, {7, 14, 8}, 9},
+      {2, 4, {11, 14, 22, 26, 2}, 20},
+      {2, 5, {24, 14, 23, 22, 6}, 15},
+      {2, 6, {11, 14, 1}, 21},
+      {2, 100, {6, 18, 4, 5, 16, 25, 15, 24, 1, 7}, 3},
+  };
+  std::map<std::uint64_t, std::vector<opponent::Puzzle>> series;
+  for (const auto& c : cases) {
+    std::vector<opponent::Puzzle>& puzzles = series[c.seed];
+    if (puzzles.empty()) puzzles = Series(c.seed, 100);
+    const opponent::Puzzle& puzzle = puzzles[c.number - 1];
+    EXPECT_EQ(AsInts(puzzle.moves), c.moves) << "seed " << c.seed << ", puzzle " << c.number;
+    EXPECT_EQ(puzzle.solution, c.solution) << "seed " << c.seed << ", puzzle " << c.number;
+  }
+}
+
+// Positions come back in every order: an opening and a later position again, one reached by
+// other moves, and a later position after another one. Each time the values are a search's.
+TEST(KnownValues, GiveTheSearchsValuesOfEveryPositionAlsoWhenItComesBack) {
+  const std::vector<int> positions[] = {
+      {14},
+      {14, 1},
+      {14, 1, 3},
+      {14, 1, 3, 5},
+      {14, 1, 3, 6},
+      {14, 1, 3, 5},
+      {14, 1, 3, 5, 2},
+      {3, 1, 14},
+      {1},
+      {14},
+      {},
+      {25, 4, 6, 7},
+      {14, 1},
+      {6, 4, 25, 7},
+  };
+  opponent::KnownValues known;
+  for (const std::vector<int>& moves : positions) {
+    PlayMoves(moves);
+    const engine::MoveValues searched = engine::ValueMoves();
+    const engine::MoveValues& looked = known.Here();
+    EXPECT_EQ(looked.cells, searched.cells) << Describe(moves);
+    EXPECT_EQ(looked.best, searched.best) << Describe(moves);
+    EXPECT_EQ(looked.bestCells, searched.bestCells) << Describe(moves);
+    for (int cell = 1; cell <= engine::CellTotal; ++cell) {
+      if (searched.cells & engine::CellBit(cell)) {
+        EXPECT_EQ(looked.value[cell], searched.value[cell]) << Describe(moves) << ", cell " << cell;
+      }
+    }
+    EXPECT_EQ(engine::MoveCount, moves.size()) << "the position stays";
+  }
 }
 
 }  // namespace

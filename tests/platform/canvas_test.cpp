@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/bitmap.h"
@@ -108,6 +109,49 @@ TEST(CanvasLineTo, LinesOutsideTheSurfaceAreClipped) {
   for (int x = 0; x < 8; ++x)
     EXPECT_EQ(canvas.Pixels(x, 3), clBlack) << "column " << x;
   EXPECT_EQ(PixelsNotOf(canvas, clWhite).size(), 8u);
+}
+
+// A straight line paints the pen's square dots from its start up to the step before its end, at
+// every scale, shrunk ones included, and inside a clip: each pixel of them as SetPixel paints
+// it alone.
+TEST(CanvasLineTo, AStraightLineIsItsDotsAtEveryScaleAndInAClip) {
+  const LineCase lines[] = {
+      {"rightwards", {3, 7}, {21, 7}},        {"leftwards", {21, 8}, {2, 8}},
+      {"downwards", {9, 1}, {9, 19}},         {"upwards", {10, 19}, {10, 2}},
+      {"one step", {5, 5}, {6, 5}},           {"one step up", {5, 5}, {5, 4}},
+      {"across the edges", {-4, 0}, {30, 0}}, {"up the last column", {23, 21}, {23, -3}},
+  };
+  const QRegion clip = QRegion(2, 2, 9, 9) + QRegion(14, 6, 6, 14);
+  for (double scale : {1.0, 1.25, 1.5, 2.0, 0.8, 0.45}) {
+    for (bool clipped : {false, true}) {
+      for (int width = 1; width <= 4; ++width) {
+        for (const LineCase& line : lines) {
+          SCOPED_TRACE(std::string(line.name) + ", width " + std::to_string(width) + ", scale " +
+                       std::to_string(scale) + (clipped ? ", clipped" : ""));
+          TCanvas drawn(24, 22, clWhite), dotted(24, 22, clWhite);
+          for (TCanvas* canvas : {&drawn, &dotted}) {
+            platform::SetDeviceScale(*canvas, scale);
+            if (clipped) platform::SetClip(*canvas, clip);
+          }
+          drawn.Pen = {clBlue, width};
+          drawn.MoveTo(line.from.X, line.from.Y);
+          drawn.LineTo(line.to.X, line.to.Y);
+          const int stepX = (line.to.X > line.from.X) - (line.to.X < line.from.X);
+          const int stepY = (line.to.Y > line.from.Y) - (line.to.Y < line.from.Y);
+          const int first = -(width - 1) / 2;
+          for (TPoint centre = line.from; centre != line.to;
+               centre = {centre.X + stepX, centre.Y + stepY})
+            for (int dy = first; dy < first + width; ++dy)
+              for (int dx = first; dx < first + width; ++dx)
+                dotted.SetPixel(centre.X + dx, centre.Y + dy, clBlue);
+          if (!clipped) {
+            EXPECT_FALSE(PixelsNotOf(dotted, clWhite).empty());
+          }
+          EXPECT_TRUE(platform::SurfaceOf(drawn) == platform::SurfaceOf(dotted));
+        }
+      }
+    }
+  }
 }
 
 // The three-ring bevel of a 66 x 74 button picture, drawn with chained lines, which relies on

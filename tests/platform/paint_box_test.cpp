@@ -5,6 +5,7 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/internal/canvas_surface.h"
 #include "platform/internal/widgets.h"
 #include "platform/paint_box.h"
 #include "test_support.h"
@@ -147,6 +149,39 @@ TEST_F(PaintBoxTest, RepaintingAPictureOnTopDoesNotRunOnPaint) {
   EXPECT_EQ(ColourAt(OnScreen(form_), 20 + 6, 20 + 6), clBlack);
 }
 
+// The board draws its cursor and its focus on its canvas, so the focus coming and going, as
+// when the first click activates the window, repaints nothing: Qt's own repaint of a widget
+// whose focus changes would send the whole board to the screen again.
+TEST_F(PaintBoxTest, TheFocusComingAndGoingRepaintsNothing) {
+  box_->SetTabStop(true);
+  ShowAndSettle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form_)));
+  QWidget* widget = WidgetOf(*box_);
+  struct PaintCounter final : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  widget->installEventFilter(&counter);
+  const int before = paints_;
+  for (Qt::FocusReason reason :
+       {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+    widget->setFocus(reason);
+    Application->ProcessMessages();
+    EXPECT_TRUE(box_->Focused()) << reason;
+    widget->clearFocus();
+    Application->ProcessMessages();
+    EXPECT_FALSE(box_->Focused()) << reason;
+  }
+  DrawRedRow(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(counter.paints, 1) << "only the drawing's copy";
+  EXPECT_EQ(paints_, before);
+  widget->removeEventFilter(&counter);
+}
+
 // Dragged to a screen at another scale, the window is painted afresh at that scale and what is
 // drawn afterwards fills whole blocks of device pixels; dragged back, it is as before. The
 // test screens lie side by side, the second at 200 %.
@@ -167,6 +202,37 @@ TEST_F(PaintBoxTest, MovedToAScreenOfAnotherScaleItIsPaintedAtThatScale) {
     for (int row = 0; row < ratio; ++row) {
       EXPECT_EQ(ColourAt(shown, 60 * ratio, 30 * ratio + row), clRed) << left;
       EXPECT_EQ(ColourAt(shown, 60 * ratio, 31 * ratio + row), clBlue) << left;
+    }
+  }
+}
+
+// The surface is made at the scale of the screen the window opens on, before the window shows, so
+// that showing it at 200 % makes no second one; a window too large for its screen shrinks when it
+// shows, and only then gets its surface at the scale it has. The test screens lie side by side,
+// 1600 x 1000 each, the second at 200 %.
+TEST(PaintBoxSurface, IsMadeOnceAtTheScaleOfTheScreenItsWindowOpensOn) {
+  const struct {
+    int left, height;
+    double before;  // the scale before the window shows
+    bool kept;      // the same surface once it shows
+  } cases[] = {{100, 80, 1.0, true}, {1700, 80, 2.0, true}, {1700, 1200, 1.0, false}};
+  for (const auto& c : cases) {
+    TForm form;
+    form.SetClientSize(120, c.height);
+    form.SetPosition(c.left, 100);
+    auto* box = new TPaintBox(&form);
+    box->SetBounds(10, 10, 100, 60);
+    EXPECT_EQ(DeviceScaleOf(box->Canvas), c.before) << c.left << ", " << c.height;
+    const uchar* made = SurfaceOf(box->Canvas).constBits();
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(SurfaceOf(box->Canvas).constBits() == made, c.kept) << c.left << ", " << c.height;
+    const double shown = DeviceScaleOf(box->Canvas);
+    if (c.kept) {
+      EXPECT_EQ(shown, c.before) << c.left;
+    } else {
+      EXPECT_GT(shown, 1.0) << "shrunk on the screen at 200 %";
+      EXPECT_LT(shown, 2.0) << "shrunk on the screen at 200 %";
     }
   }
 }
