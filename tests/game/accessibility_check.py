@@ -615,6 +615,18 @@ def case_puzzle(window, xid, analyser):
     print("puzzle: " + " | ".join(news_told(window)))
 
 
+def texts_in(dialog):
+    """The texts of a dialog's parts that have any, as a screen reader reads them."""
+    texts = []
+    for node in descendants(dialog):
+        try:
+            text = node.queryText()
+            texts.append(text.getText(0, text.characterCount))
+        except NotImplementedError:
+            pass
+    return texts
+
+
 def case_menus(window, xid):
     """The game menu and the help are Qt's own menu and dialog on the bus: F10 opens the menu,
     whose items are told as the focus moves down them, help and close with their keys as their
@@ -651,13 +663,7 @@ def case_menus(window, xid):
     check(pump(10, lambda: [d for d in window.nodes("dialog") if d.name == "Hulp bij Terlino (3D)"]),
           f"no help dialog: {[d.name for d in window.nodes('dialog')]}")
     dialog = [d for d in window.nodes("dialog") if d.name == "Hulp bij Terlino (3D)"][0]
-    texts = []
-    for node in descendants(dialog):
-        try:
-            text = node.queryText()
-            texts.append(text.getText(0, text.characterCount))
-        except NotImplementedError:
-            pass
+    texts = texts_in(dialog)
     check(any("Page Up" in t for t in texts), f"the help reads {[t[:60] for t in texts]}")
     check(any("Met een schermlezer" in t for t in texts), "the help tells nothing of screen readers")
     # A caret, which the arrow keys move line by line, each move told.
@@ -704,13 +710,7 @@ def case_language(window, xid, language):
     check(pump(10, lambda: [d for d in window.nodes("dialog") if d.name == caption]),
           f"no help dialog {caption!r}: {[d.name for d in window.nodes('dialog')]}")
     dialog = [d for d in window.nodes("dialog") if d.name == caption][0]
-    texts = []
-    for node in descendants(dialog):
-        try:
-            text = node.queryText()
-            texts.append(text.getText(0, text.characterCount))
-        except NotImplementedError:
-            pass
+    texts = texts_in(dialog)
     check(any(t.startswith(heading) for t in texts), f"the help begins {[t[:30] for t in texts]}")
     keys("Escape")
     check(pump(10, lambda: not window.nodes("dialog")), "the help stays open")
