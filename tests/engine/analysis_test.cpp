@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
@@ -229,6 +230,29 @@ TEST(AnalysePosition, AgreesWithPlainMinimaxOnRandomPositions) {
   }
 }
 
+// The straightforward search's reports for the position, its level count and what it leaves on
+// the levels above the game, which analyse must give alike.
+void ExpectAsTheStraightforwardSearch(const std::vector<int>& moves,
+                                      const std::function<Reports()>& analyse) {
+  PlayMoves(moves);
+  Seen.clear();
+  literal::AnalysePosition(Record);
+  const Reports expected = Seen;
+  std::array<engine::PlyRecord, 28> expectedStack;
+  std::memcpy(expectedStack.data(), engine::PlyStack, sizeof engine::PlyStack);
+
+  PlayMoves(moves);
+  EXPECT_EQ(analyse(), expected) << "moves: " << Describe(moves);
+  EXPECT_EQ(engine::LevelsOpened(), literal::LevelsOpened()) << "moves: " << Describe(moves);
+  for (int level = 1; level <= 27; ++level) {
+    const engine::PlyRecord &got = engine::PlyStack[level], &want = expectedStack[level];
+    EXPECT_TRUE(got.cell == want.cell && got.alpha == want.alpha && got.beta == want.beta)
+        << "moves: " << Describe(moves) << ", level " << level << " got " << int{got.cell} << ","
+        << int{got.alpha} << "," << int{got.beta} << " want " << int{want.cell} << ","
+        << int{want.alpha} << "," << int{want.beta};
+  }
+}
+
 // The straightforward search opens every level and tests every cell against the line table; the
 // engine's must agree with it on everything it leaves behind, level counts and leftovers included.
 TEST(AnalysePosition, MatchesTheStraightforwardSearchOnRandomPositions) {
@@ -238,23 +262,7 @@ TEST(AnalysePosition, MatchesTheStraightforwardSearchOnRandomPositions) {
     const std::vector<int> moves = RandomPosition(random, 2 + compared % 18, compared % 3 != 0);
     if (moves.empty()) continue;
     ++compared;
-    PlayMoves(moves);
-    Seen.clear();
-    literal::AnalysePosition(Record);
-    const Reports expected = Seen;
-    std::array<engine::PlyRecord, 28> expectedStack;
-    std::memcpy(expectedStack.data(), engine::PlyStack, sizeof engine::PlyStack);
-
-    PlayMoves(moves);
-    EXPECT_EQ(Analyse(), expected) << "moves: " << Describe(moves);
-    EXPECT_EQ(engine::LevelsOpened(), literal::LevelsOpened()) << "moves: " << Describe(moves);
-    for (int level = 1; level <= 27; ++level) {
-      const engine::PlyRecord &got = engine::PlyStack[level], &want = expectedStack[level];
-      EXPECT_TRUE(got.cell == want.cell && got.alpha == want.alpha && got.beta == want.beta)
-          << "moves: " << Describe(moves) << ", level " << level << " got " << int{got.cell} << ","
-          << int{got.alpha} << "," << int{got.beta} << " want " << int{want.cell} << ","
-          << int{want.alpha} << "," << int{want.beta};
-    }
+    ExpectAsTheStraightforwardSearch(moves, Analyse);
   }
 }
 
@@ -277,19 +285,11 @@ TEST(SearchBuilds, EachGivesTheKnownReportsAndLevelCounts) {
       const std::vector<int> moves = RandomPosition(random, 2 + compared % 18, compared % 3 != 0);
       if (moves.empty()) continue;
       ++compared;
-      PlayMoves(moves);
-      Seen.clear();
-      literal::AnalysePosition(Record);
-      const Reports expected = Seen;
-      std::array<engine::PlyRecord, 28> expectedStack;
-      std::memcpy(expectedStack.data(), engine::PlyStack, sizeof engine::PlyStack);
-      PlayMoves(moves);
-      Seen.clear();
-      build.analyse(Record);
-      EXPECT_EQ(Seen, expected) << "moves: " << Describe(moves);
-      EXPECT_EQ(engine::LevelsOpened(), literal::LevelsOpened()) << "moves: " << Describe(moves);
-      EXPECT_EQ(std::memcmp(engine::PlyStack, expectedStack.data(), sizeof engine::PlyStack), 0)
-          << "moves: " << Describe(moves);
+      ExpectAsTheStraightforwardSearch(moves, [&build] {
+        Seen.clear();
+        build.analyse(Record);
+        return Seen;
+      });
     }
   }
 }
