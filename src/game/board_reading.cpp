@@ -40,8 +40,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 std::string CellReadingName(engine::CellIndex cell) {
   const CellLook& look = DrawnLook(cell);
   std::string name = CellName(cell) + Separator;
-  name +=
-      look.content == engine::Empty ? Tr(EmptyCellWord) : std::string(1, PlayerMark[look.content]);
+  name += look.content == engine::Empty ? Tr(EmptyCellWord) : Mark(look.content);
   if (look.annotation) name += Separator + ValueText(*look.annotation);
   return name;
 }
@@ -55,8 +54,7 @@ std::string CellReadingDescription(engine::CellIndex cell) {
   }
   if (look.lesson) drawn.push_back(Tr(BetterOutlineText));
   if (look.refutation)
-    drawn.push_back(Filled(Tr(RefutationOutlineText),
-                           {std::string(1, PlayerMark[PlayerOfColour(*look.refutation)])}));
+    drawn.push_back(Filled(Tr(RefutationOutlineText), {Mark(PlayerOfColour(*look.refutation))}));
   if (look.framed) drawn.push_back(Tr(ComputerMarkText));
   if (look.fill == WinHighlight) drawn.push_back(Tr(WinningLineText));
   return Joined(drawn);

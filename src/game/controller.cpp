@@ -41,10 +41,6 @@ int FirstPlayedLevel = 0;
 // What the status line says, as a screen reader is told it on request.
 std::string StatusWords;
 
-std::string Mark(engine::Player player) {
-  return std::string(1, PlayerMark[player]);
-}
-
 bool PuzzleGame() {
   return CurrentSetup().puzzles.has_value();
 }

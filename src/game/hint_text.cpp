@@ -65,10 +65,6 @@ std::string Ordinal(int number) {
   return Filled(Tr("%1e"), {std::to_string(number)});
 }
 
-std::string Mark(engine::Player player) {
-  return std::string(1, PlayerMark[player]);
-}
-
 engine::Player PlayerInColour(platform::TColor colour) {
   return colour == PlayerColour(1) ? 1 : 2;
 }

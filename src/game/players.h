@@ -2,6 +2,8 @@
 #pragma once
 // The players' mark letters and colours, shared by the board, the status line and the analysis.
 
+#include <string>
+
 #include "engine/board.h"
 #include "platform/colours.h"
 
@@ -11,6 +13,11 @@ using engine::PlayerMark;
 
 constexpr platform::TColor PlayerColour(engine::Player player) {
   return player == 1 ? platform::clRed : platform::clBlue;
+}
+
+// The player's mark letter as text, "O" or "X", as sentences put it in.
+inline std::string Mark(engine::Player player) {
+  return std::string(1, PlayerMark[player]);
 }
 
 }  // namespace game

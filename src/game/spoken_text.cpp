@@ -20,10 +20,6 @@ constexpr char SentenceEnd[] = ". ";
 // Between the parts of a list said as one sentence, a layer and its cells.
 constexpr char Comma[] = ", ";
 
-std::string Mark(engine::Player player) {
-  return std::string(1, PlayerMark[player]);
-}
-
 // Two named things in a row, the first perhaps a list itself.
 std::string AndOf(const std::string& first, const std::string& next) {
   if (first.empty()) return next;

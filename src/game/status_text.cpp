@@ -18,10 +18,6 @@ namespace {
 constexpr char CoachSeparator[] = "   ";
 constexpr char SummarySeparator[] = "  ";
 
-std::string Mark(engine::Player player) {
-  return std::string(1, PlayerMark[player]);
-}
-
 // "! beste zet, ?! minder goed, ? fout"
 std::string SignMeanings() {
   static_assert(std::size(VerdictMeaning) == 3, "a place for each sign and its meaning");
