@@ -32,6 +32,14 @@ const GameSetup& CurrentSetup() {
   return Setup;
 }
 
+bool PlaysPuzzle() {
+  return Setup.puzzles.has_value();
+}
+
+bool ComputerToMove() {
+  return Setup.computer != 0 && engine::PlayerToMove() == Setup.computer;
+}
+
 void SetComputerLevel(int level) {
   Setup.level = level;
   SetupChanged();

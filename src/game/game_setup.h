@@ -37,6 +37,9 @@ void SetUpGame(GameSetup setup);
 void AttachSetupKeeper(std::function<void(const GameSetup& setup)> keeper);
 // The set-up the game runs with, for the window's menu to show and to change.
 const GameSetup& CurrentSetup();
+// Whether the game is a puzzle of a series; whether the computer places the next mark.
+bool PlaysPuzzle();
+bool ComputerToMove();
 // The computer's strength from its next mark on.
 void SetComputerLevel(int level);
 // The set-up alone, for the controller's SetCoach and ChangeOpponent, which keep the game going

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/internal/game_end.h"
+
+#include <vector>
+
+#include "engine/board.h"
+#include "game/board_view.h"
+#include "game/game_setup.h"
+#include "game/internal/coach.h"
+#include "game/internal/puzzle_play.h"
+#include "game/spoken_text.h"
+#include "game/status_text.h"
+
+namespace game {
+namespace {
+
+bool ShowCompletedLine(engine::Player player) {
+  engine::LineRecord line{};
+  if (!engine::FindCompletedLine(line, player)) return false;
+  ShowWinningLine(line);
+  return true;
+}
+
+}  // namespace
+
+std::optional<game_end::Ending> game_end::AfterMark(engine::Player player) {
+  const bool won = ShowCompletedLine(player);
+  const bool full = engine::MoveCount == engine::CellTotal;
+  if (!won && !full) return std::nullopt;
+  const engine::Player computer = CurrentSetup().computer;
+  Ending end;
+  end.text = (won ? WinnerLine(player, computer) : std::string()) + (full ? FullCubeLine() : "") +
+             (won ? puzzle_play::Solved(player) : "");
+  std::vector<std::string> words = {won ? WinnerWords(player, computer, CurrentWinningLine()) : "",
+                                    full ? FullCubeWords() : "",
+                                    won ? puzzle_play::SolvedWords(player) : ""};
+  if (CurrentSetup().coach) {
+    const coach::EndCount count = coach::ReviewAtEnd(computer, CurrentSetup().printReview);
+    end.text += count.shown;
+    words.push_back(count.spoken);
+  }
+  end.words = Sentences(words);
+  return end;
+}
+
+std::optional<game_end::Ending> game_end::AtStart() {
+  if (engine::MoveCount == 0) return std::nullopt;
+  const engine::Player last = engine::PlayerOfLevel(engine::MoveCount);
+  if (!ShowCompletedLine(last)) return std::nullopt;
+  const engine::Player computer = CurrentSetup().computer;
+  return Ending{WinnerLine(last, computer), WinnerWords(last, computer, CurrentWinningLine())};
+}
+
+}  // namespace game
