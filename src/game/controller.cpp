@@ -40,18 +40,20 @@ ControllerSinks Sinks;
 engine::CellIndex FramedMark = 0;
 bool StartedFinished = false;  // still showing the finished position the game started from
 
+// Nothing of the last game stays for the next: its grade, its frame, a puzzle's help, the position
+// take-back kept.
+void ForgetGame() {
+  coach::NewGame();
+  FramedMark = 0;
+  puzzle_play::ForgetHelp();
+  take_back::Forget();
+}
+
 void AwaitReply() {
   GameState = AwaitingReply;
   news::Add(ThinkingWords(CurrentSetup().computer));
   status_line::ShowThinking();
   if (Sinks.StartReplyTimer) Sinks.StartReplyTimer();
-}
-
-// The person's pointer usually rests where it was while the computer moves; where it rests
-// counts as a mouse move there, so that a click without moving places the mark.
-void EvaluateRestingPointer() {
-  if (!Sinks.PointerCell) return;
-  if (const std::optional<engine::CellIndex> cell = Sinks.PointerCell()) TrackHover(*cell);
 }
 
 // The mark on the board, the computer's framed, with the grade; the pointer then counts as over
@@ -86,7 +88,7 @@ void NextTurn(bool afterComputer) {
   ShowTurnMessage();
   // A puzzle counts down with each reply.
   if (afterComputer) news::Add(puzzle_play::GoalWords());
-  if (afterComputer) EvaluateRestingPointer();
+  if (afterComputer) pointer_tracking::CountRestingPointer();
 }
 
 // The mark of the player to move on an empty cell. A person's mark is graded against the
@@ -156,10 +158,7 @@ void TakeBack(engine::CellIndex) {
 
 void NewGame(engine::CellIndex) {
   GameState = Resetting;
-  puzzle_play::ForgetHelp();
-  take_back::Forget();
-  coach::NewGame();
-  FramedMark = 0;
+  ForgetGame();
   engine::ResetBoard();
   if (PlaysPuzzle()) {
     TakeNextPuzzle();
@@ -270,7 +269,7 @@ void AttachControllerSinks(ControllerSinks sinks) {
   Sinks = std::move(sinks);
   news::Attach(Sinks.Tell);
   status_line::Attach(Sinks.StatusLine);
-  pointer_tracking::AttachBoardCursor(Sinks.BoardCursor);
+  pointer_tracking::Attach(Sinks.BoardCursor, Sinks.PointerCell);
 }
 
 void StartController(ControllerSinks sinks) {
@@ -284,10 +283,8 @@ void StartController(ControllerSinks sinks) {
 
 void StartGame() {
   StartedFinished = false;
-  coach::NewGame();
-  FramedMark = 0;
+  ForgetGame();
   turns::ShowBoard(0);
-  puzzle_play::ForgetHelp();
   if (PlaysPuzzle()) TakeNextPuzzle();
   take_back::PlayStartMoves();
   if (const std::optional<game_end::Ending> end = game_end::AtStart()) {

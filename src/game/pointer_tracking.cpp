@@ -10,6 +10,7 @@ namespace {
 
 HoverValue HoverCell = 0;
 std::function<void(platform::TCursor cursor)> BoardCursor;
+std::function<std::optional<engine::CellIndex>()> PointerCell;
 
 void SetBoardCursor(platform::TCursor cursor) {
   if (BoardCursor) BoardCursor(cursor);
@@ -26,10 +27,13 @@ bool ComputerMarkedLast() {
 void pointer_tracking::Reset() {
   HoverCell = 0;
   BoardCursor = nullptr;
+  PointerCell = nullptr;
 }
 
-void pointer_tracking::AttachBoardCursor(std::function<void(platform::TCursor cursor)> cursor) {
-  BoardCursor = std::move(cursor);
+void pointer_tracking::Attach(std::function<void(platform::TCursor cursor)> boardCursor,
+                              std::function<std::optional<engine::CellIndex>()> pointerCell) {
+  BoardCursor = std::move(boardCursor);
+  PointerCell = std::move(pointerCell);
 }
 
 void pointer_tracking::Start() {
@@ -40,6 +44,11 @@ void pointer_tracking::Start() {
 void pointer_tracking::MarkPlaced() {
   HoverCell = NoHoverAfterMove;
   SetBoardCursor(platform::crArrow);
+}
+
+void pointer_tracking::CountRestingPointer() {
+  if (!PointerCell) return;
+  if (const std::optional<engine::CellIndex> cell = PointerCell()) TrackHover(*cell);
 }
 
 HoverValue CurrentHoverCell() {
