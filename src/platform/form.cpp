@@ -63,8 +63,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
     if (destroyed && *destroyed == internalWinId()) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
-    if (destroyed) tips_.erase(*destroyed);
-    WatchTips(eventType, message);
+    if (destroyed) popUps_.erase(*destroyed);
+    WatchPopUps(eventType, message);
     if (!AsksToCloseNativeWindow(eventType, message, internalWinId())) return false;
     QWidget* const modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == this) return false;
@@ -81,7 +81,7 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
     if (watched != watchedWindow_) return false;
     if (event->type() == QEvent::Expose && watchedWindow_->isExposed()) {
       const QRegion area = ExposedArea(*static_cast<QExposeEvent*>(event));
-      if (!UncoveredByATip(area)) form_.ExposeControls({area});
+      if (!UncoveredByAPopUp(area)) form_.ExposeControls({area});
     }
     return false;
   }
@@ -144,57 +144,60 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
   }
 
  private:
-  // A tip of the program's own that goes or moves uncovers what it lay on, and an X server without
-  // a compositor then exposes that part of the window, in the events of the same request. Nothing
-  // the paint boxes drew there was lost to another window: Qt shows the part again from its
-  // backing store, and the paint boxes are asked for nothing, so that a hint that lay on the
-  // board takes no text or highlight away with it. The server's exposures of the window come in
+  // A pop-up of the program's own, a tip or a menu, that goes or moves uncovers what it lay on,
+  // and an X server without a compositor then exposes that part of the window, in the events of
+  // the same request. Nothing the paint boxes drew there was lost to another window: Qt shows the
+  // part again from its backing store, and the paint boxes are asked for nothing, so that a hint
+  // or the game's menu that lay on the board takes no text or highlight away with it, as a menu
+  // that saves what lies beneath it takes none. The server's exposures of the window come in
   // runs, one for each change, each of which Qt hands on as one expose, in their order.
-  void WatchTips(const QByteArray& eventType, const void* message) {
+  void WatchPopUps(const QByteArray& eventType, const void* message) {
     const std::optional<std::uint16_t> sequence = NativeRequestSequence(eventType, message);
     if (!sequence) return;
-    // A tip's window may be gone on Qt's side by the time the server reports it unmapped.
+    // A pop-up's window may be gone on Qt's side by the time the server reports it unmapped.
     if (const std::optional<WId> mapped = NativeWindowMapped(eventType, message);
-        mapped && IsToolTip(*mapped))
-      tips_.insert(*mapped);
+        mapped && IsPopUp(*mapped))
+      popUps_.insert(*mapped);
     if (const std::optional<WId> changed = NativeWindowUnmappedOrReconfigured(eventType, message);
-        changed && (tips_.contains(*changed) || IsToolTip(*changed))) {
-      tipSequence_ = sequence;
+        changed && (popUps_.contains(*changed) || IsPopUp(*changed))) {
+      popUpSequence_ = sequence;
       return;
     }
-    if (tipSequence_ != sequence) tipSequence_.reset();
+    if (popUpSequence_ != sequence) popUpSequence_.reset();
     const std::optional<NativeExposure> exposed = NativeWindowExposed(eventType, message);
     if (!exposed || exposed->window != internalWinId()) return;
     const double ratio = devicePixelRatioF();
     const QRectF area(exposed->area);
     run_.area += QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect();
-    run_.byTip = run_.byTip || tipSequence_.has_value();
+    run_.byPopUp = run_.byPopUp || popUpSequence_.has_value();
     if (!exposed->last) return;
-    // The tip's exposures are over; another client's change may come while the program asks the
+    // The pop-up's exposures are over; another client's change may come while the program asks the
     // server nothing more, with the same sequence.
-    tipSequence_.reset();
+    popUpSequence_.reset();
     runs_.push_back(std::exchange(run_, {}));
     // Runs Qt never handed on, as while the window was unmapped, are forgotten in the end.
     constexpr std::size_t MostRuns = 16;
     if (runs_.size() > MostRuns) runs_.pop_front();
   }
 
-  // Whether Qt's expose is a run of exposures a tip brought about. Qt's own exposes, of the whole
-  // window, match no run; a run before the one matched was never handed on.
-  bool UncoveredByATip(const QRegion& area) {
+  // Whether Qt's expose is a run of exposures a pop-up brought about. Qt's own exposes, of the
+  // whole window, match no run; a run before the one matched was never handed on.
+  bool UncoveredByAPopUp(const QRegion& area) {
     const auto run = std::find_if(runs_.begin(), runs_.end(), [&area](const ExposureRun& r) {
       return (area - r.area).isEmpty();
     });
     if (run == runs_.end()) return false;
-    const bool byTip = run->byTip;
+    const bool byPopUp = run->byPopUp;
     runs_.erase(runs_.begin(), std::next(run));
-    return byTip;
+    return byPopUp;
   }
 
-  static bool IsToolTip(WId window) {
+  static bool IsPopUp(WId window) {
     const QList<QWindow*> windows = QGuiApplication::allWindows();
     return std::any_of(windows.begin(), windows.end(), [window](const QWindow* shown) {
-      return shown->type() == Qt::ToolTip && shown->handle() != nullptr && shown->winId() == window;
+      const Qt::WindowType type = shown->type();
+      return (type == Qt::ToolTip || type == Qt::Popup) && shown->handle() != nullptr &&
+             shown->winId() == window;
     });
   }
 
@@ -211,13 +214,13 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
 
   TForm& form_;
   QPointer<QWindow> watchedWindow_;
-  // The tips' windows the server has mapped, and the request that took one away or moved it,
+  // The pop-ups' windows the server has mapped, and the request that took one away or moved it,
   // while the server's events still come from it.
-  std::set<WId> tips_;
-  std::optional<std::uint16_t> tipSequence_;
+  std::set<WId> popUps_;
+  std::optional<std::uint16_t> popUpSequence_;
   struct ExposureRun {
     QRegion area;  // in the widget's pixels
-    bool byTip = false;
+    bool byPopUp = false;
   };
   ExposureRun run_;  // the one still coming in
   std::deque<ExposureRun> runs_;

@@ -7,8 +7,9 @@
 # rests on cell 2 until its hint shows over cells 2 and 3, then moves onto O's mark on 14, which
 # has none, and the hint goes. The values it lay on are all still written once the pointer has
 # rested again where no cell is and that hint shows, long after the paint that followed the first
-# one's going.
-# usage: hint_check.sh GAME CELLS (CELLS: the cell_place program)
+# one's going. A right click there opens the game's menu over the middle layer; closed with
+# Escape, it leaves every value it covered written, as a menu that saves what lies beneath it.
+# usage: pop_up_check.sh GAME CELLS (CELLS: the cell_place program)
 set -euo pipefail
 game=$1 cells=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
@@ -26,7 +27,7 @@ find_window 60
 read -r origin_x origin_y < <(xwininfo -id "$window" |
   awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 declare -A corner centre_x centre_y
-for cell in 2 3 4 5 6 7 8 14; do
+for cell in 2 3 4 5 6 7 8 10 11 12 13 14 15 16 17 18; do
   find_cell "$cell"
   # Where the analysis writes, at the cell's top-left corner.
   corner[$cell]=30x18+$((origin_x + cell_left))+$((origin_y + cell_top))
@@ -36,9 +37,11 @@ find_cell 2
 row_of_2_and_3=$((2 * (cell_right - cell_left) + 10))x$((cell_bottom - cell_top))
 readonly row_of_2_and_3+=+$((origin_x + cell_left))+$((origin_y + cell_top))
 
+# usage: values_written [CELL...] (the first layer's free cells but 1 and 9 unless given)
 values_written() {
-  local cell
-  for cell in 2 3 4 5 6 7 8; do
+  local cell checked=("$@")
+  [ $# -gt 0 ] || checked=(2 3 4 5 6 7 8)
+  for cell in "${checked[@]}"; do
     pixels_of root "${corner[$cell]}" "$value_blue" -gt 0 || {
       echo "no value on cell $cell"
       return 1
@@ -69,3 +72,19 @@ wait_until 10 "the hint stayed on a plain mark" pixels_of root "$row_of_2_and_3"
 rest_at "$white_x" "$white_y"
 wait_until 10 "no hint where no cell is" pixels_of root "$below_white" "$tip_yellow" -gt 100
 values_written || fail "a hint that went took values with it: $(values_written)"
+
+# The cells whose values the menu covers, of the middle layer's free ones.
+covered_values() {
+  local cell
+  covered=()
+  for cell in 10 11 12 13 15 16 17 18; do
+    pixels_of root "${corner[$cell]}" "$value_blue" -eq 0 >/dev/null && covered+=("$cell")
+  done
+  echo "${#covered[@]} values covered"
+  [ "${#covered[@]}" -ge 3 ]
+}
+values_written 10 11 12 13 15 16 17 18 >/dev/null || fail "the analysis left the middle layer without values"
+xdotool click 3
+wait_until 10 "no menu over the middle layer's values" covered_values
+xdotool key Escape
+wait_until 10 "a menu that went took values with it (cells ${covered[*]})" values_written "${covered[@]}"
