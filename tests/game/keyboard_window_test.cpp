@@ -278,7 +278,7 @@ TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenThe
     EXPECT_TRUE(popup);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
   }
-  // On a cell a right press places the mark, as specified.
+  // On a free cell a right press places the mark, as any button does.
   EXPECT_FALSE(WhileOpen([] { PlayCell(14, Qt::RightButton); }, Escape));
   EXPECT_EQ(engine::Board[14], 1);
 }

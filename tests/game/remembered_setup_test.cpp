@@ -92,7 +92,7 @@ TEST_F(RememberedSetupTest, EachChoiceComesBackFromTheFile) {
   EXPECT_EQ(Contents(), "[setup]\nmode=you-play-o\nlevel=3\ncoach=false\n");
 }
 
-TEST_F(RememberedSetupTest, WithoutAFileTheGameStartsAsSpecified) {
+TEST_F(RememberedSetupTest, WithoutAFileTheGameStartsWithItsDefaults) {
   const platform::TIniFile file(name);
   const RememberedRead read = ReadRememberedSetup(file);
   EXPECT_EQ(read.setup, RememberedSetup{});
