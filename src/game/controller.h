@@ -123,9 +123,10 @@ void PlaceMarkAt(engine::CellIndex cell);
 void ShowTurnMessage();
 void SetStatusText(const std::string& text, platform::TColor colour);
 // For a screen reader, told as news and nothing shown: the last announcement of the game again;
-// each player's marks and whose turn it is; what the status line says; and a word in answer to a
+// each player's marks and whose turn it is (where nobody is to move, what the status line says);
+// what the status line says; and a word in answer to a
 // key, such as the cursor's at an edge. Each of these but the first leaves the last announcement
-// as it was.
+// as it was. The first three tell nothing during the analysis and while a game is being set up.
 void RepeatNews();
 void TellPosition();
 void TellStatus();

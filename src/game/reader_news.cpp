@@ -11,6 +11,15 @@
 #include "game/spoken_text.h"
 
 namespace game {
+namespace {
+
+// While the analysis runs the board holds the search's trial marks, and while a game is being set
+// up only part of its start; the keys that ask wait, as every other key does then.
+bool Answers() {
+  return CurrentGameState() != Analysing && CurrentGameState() != Resetting;
+}
+
+}  // namespace
 
 void reader_news::TellStart() {
   const GameSetup& setup = CurrentSetup();
@@ -21,18 +30,21 @@ void reader_news::TellStart() {
 }
 
 void RepeatNews() {
-  news::Repeat();
+  if (Answers()) news::Repeat();
 }
 
-// Each player's marks, and whose turn it is or how the game ended.
+// Each player's marks, and whose turn it is, or what the status line says where nobody is to move:
+// at the end and while a puzzle's wrong mark waits for take-back.
 void TellPosition() {
-  news::Answer(Sentences({PositionWords(), CurrentGameState() == GameOver
-                                               ? status_line::Words()
-                                               : TurnWords(engine::PlayerToMove())}));
+  if (!Answers()) return;
+  const bool nobodyToMove =
+      CurrentGameState() == GameOver || CurrentGameState() == AwaitingTakeBack;
+  news::Answer(Sentences(
+      {PositionWords(), nobodyToMove ? status_line::Words() : TurnWords(engine::PlayerToMove())}));
 }
 
 void TellStatus() {
-  news::Answer(status_line::Words());
+  if (Answers()) news::Answer(status_line::Words());
 }
 
 void TellAside(const std::string& answer) {

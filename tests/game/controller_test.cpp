@@ -19,7 +19,9 @@
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
+#include "opponent/puzzles.h"
 #include "platform/canvas.h"
+#include "puzzle_cells.h"
 
 namespace game {
 namespace {
@@ -45,7 +47,7 @@ struct Trace {
   std::vector<int> board;
   engine::CellIndex hover;
   bool lineShown, annotationsShown;
-  std::size_t statusWrites, cursorWrites;
+  std::size_t statusWrites, cursorWrites, toldNews;
   bool coach;
   engine::Player computer;
   bool operator==(const Trace&) const = default;
@@ -64,6 +66,16 @@ class ControllerTest : public ::testing::Test {
     SetUpGame(std::move(setup));
     told.clear();
     StartController(Sinks());
+  }
+  // A puzzle whose person has just placed a mark that does not win fastest.
+  void MissPuzzle() {
+    Attach({{},
+            0,
+            opponent::DefaultLevel,
+            opponent::RandomSource(1),
+            false,
+            opponent::MakePuzzleSeries(7)});
+    Play({WrongPuzzleCell()});
   }
   ControllerSinks Sinks() {
     return {[this](const std::string& text, TColor colour) {
@@ -106,6 +118,7 @@ class ControllerTest : public ::testing::Test {
             AreAnnotationsShown(),
             statuses.size(),
             cursors.size(),
+            told.size(),
             CurrentSetup().coach,
             CurrentSetup().computer};
   }
@@ -143,6 +156,10 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
   const Command switchCoach{"SetCoach", [] { SetCoach(true); }};
   const Command changeOpponent{"ChangeOpponent",
                                [] { ChangeOpponent(1, opponent::StrongestLevel); }};
+  // A screen reader's requests tell what they find, where the position is the game's.
+  const Command repeatNews{"RepeatNews", [] { RepeatNews(); }};
+  const Command tellPosition{"TellPosition", [] { TellPosition(); }};
+  const Command tellStatus{"TellStatus", [] { TellStatus(); }};
   const Command unknown{"no command", [] {
                           for (int code : {1, 6, 255})
                             ExecuteCommand(GameCommand(code));
@@ -186,6 +203,11 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
     ASSERT_EQ(CurrentGameState(), AwaitingReply);
     if (inside) inside();
   };
+  const auto puzzleMissed = [this](const std::function<void()>& inside) {
+    MissPuzzle();
+    ASSERT_EQ(CurrentGameState(), AwaitingTakeBack);
+    if (inside) inside();
+  };
   const struct {
     const char* state;
     std::function<void(const std::function<void()>&)> reach;
@@ -195,24 +217,32 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
       {"Resetting",
        starting,
        {},
-       {atCursor, analyse, newGame, switchCoach, changeOpponent, unknown}},
+       {atCursor, analyse, newGame, switchCoach, changeOpponent, tellPosition, tellStatus,
+        unknown}},
+      // The search's trial marks stand on the board while it runs.
       {"Analysing",
        analysing,
        {},
-       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent, unknown}},
+       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent, repeatNews,
+        tellPosition, tellStatus, unknown}},
       {"AwaitingMove",
        twoPlaying,
-       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent},
+       {place, atCursor, analyse, newGame, takeBack, switchCoach, changeOpponent, repeatNews,
+        tellPosition, tellStatus},
        {unknown}},
       // After a mark the mouse counts as over no cell until it moves, which it cannot then.
       {"GameOver",
        won,
-       {newGame, takeBack, switchCoach, changeOpponent},
+       {newGame, takeBack, switchCoach, changeOpponent, repeatNews, tellPosition, tellStatus},
        {atCursor, analyse, unknown}},
       {"AwaitingReply",
        computerThinking,
-       {newGame, takeBack, switchCoach, changeOpponent},
+       {newGame, takeBack, switchCoach, changeOpponent, repeatNews, tellPosition, tellStatus},
        {atCursor, analyse, unknown}},
+      {"AwaitingTakeBack",
+       puzzleMissed,
+       {newGame, takeBack, switchCoach, changeOpponent, repeatNews, tellPosition, tellStatus},
+       {place, atCursor, analyse, unknown}},
   };
   for (const auto& row : table)
     for (bool accepted : {true, false})
@@ -227,6 +257,19 @@ TEST_F(ControllerTest, EachStateAcceptsOnlyItsCommands) {
         EXPECT_TRUE(onStatus == nullptr && onCursor == nullptr) << row.state << ": never reached";
         onStatus = onCursor = nullptr;
       }
+}
+
+// A puzzle's wrong mark waits for take-back, and the computer, whose turn it would be, does not
+// move: the position key then tells what the status line says, as at the end of a game.
+TEST_F(ControllerTest, ThePositionAfterAPuzzlesWrongMarkEndsInItsVerdictNotInATurn) {
+  MissPuzzle();
+  ASSERT_EQ(CurrentGameState(), AwaitingTakeBack);
+  told.clear();
+  TellPosition();
+  TellStatus();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[0].ends_with(". " + told[1])) << told[0];
+  EXPECT_EQ(told[0].find("aan zet"), std::string::npos) << told[0];
 }
 
 TEST_F(ControllerTest, StatusLineNamesThePlayerToMoveInTheirColourAndTheWinnerInBlack) {

@@ -21,6 +21,7 @@
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "platform/canvas.h"
+#include "puzzle_cells.h"
 
 namespace game {
 namespace {
@@ -201,11 +202,7 @@ TEST_F(GameMenuTest, GreysTheItemsThatWouldDoNothingNow) {
       {"a puzzle's wrong mark",
        [this] {
          StartPuzzle();
-         const engine::CellMask best = engine::ValueMoves().bestCells;
-         engine::CellIndex wrong = 1;
-         while (engine::Board[wrong] != engine::Empty || (best & engine::CellBit(wrong)))
-           ++wrong;
-         Play({wrong});
+         Play({WrongPuzzleCell()});
          ASSERT_EQ(CurrentGameState(), AwaitingTakeBack);
        },
        {true, true, false, false, true}},

@@ -21,6 +21,7 @@
 #include "game/controller.h"
 #include "opponent/puzzles.h"
 #include "platform/canvas.h"
+#include "puzzle_cells.h"
 #include "reference_review.h"
 
 namespace game {
@@ -66,14 +67,6 @@ class KeptGameTest : public ::testing::Test {
   static engine::CellIndex FramedCell() {
     const engine::CellMask framed = DrawnCells([](const CellLook& look) { return look.framed; });
     return framed == 0 ? 0 : engine::LowestCell(framed);
-  }
-  // A free cell that does not win fastest, which a puzzle leaves unanswered.
-  static engine::CellIndex WrongCell() {
-    const engine::CellMask best = engine::ValueMoves().bestCells;
-    engine::CellIndex cell = 1;
-    while (engine::Board[cell] != engine::Empty || (best & engine::CellBit(cell)))
-      ++cell;
-    return cell;
   }
   // The person's fastest win to the end, the computer defending.
   void SolvePuzzle() {
@@ -296,7 +289,7 @@ TEST_F(KeptGameTest, TheCoachSwitchKeepsThePauseTheFinishedGameAndAPuzzlesGrade)
       << "only the mark placed with the coach on";
 
   StartPuzzle();
-  const engine::CellIndex wrong = WrongCell();
+  const engine::CellIndex wrong = WrongPuzzleCell();
   Play({wrong});
   ASSERT_EQ(CurrentGameState(), AwaitingTakeBack);
   const std::string missed = status;
@@ -340,7 +333,7 @@ TEST_F(KeptGameTest, LeavingAPuzzleKeepsItsPositionForTheNewOpponent) {
 
   StartPuzzle();
   const Player computer = CurrentSetup().computer;
-  Play({WrongCell()});
+  Play({WrongPuzzleCell()});
   ASSERT_EQ(CurrentGameState(), AwaitingTakeBack);
   ChangeOpponent(computer, 2);
   EXPECT_FALSE(CurrentSetup().puzzles.has_value());
