@@ -5,6 +5,7 @@
 #include "game/controller.h"
 #include "game/game_setup.h"
 #include "game/internal/coach.h"
+#include "game/internal/news.h"
 #include "game/internal/status_line.h"
 #include "game/internal/turns.h"
 
@@ -46,7 +47,8 @@ void SetCoach(bool on) {
 // Only a mark to come can be the new opponent's, so nothing is taken back or undone: the reply
 // the computer was pausing for, on the side it no longer plays, is called off by the state; the
 // frame stays on the last mark only while it is still the computer's. A puzzle's position becomes
-// the game's, and its wrong mark, unanswered, is an ordinary one.
+// the game's, and its wrong mark, unanswered, is an ordinary one. What the next turn brings, the
+// computer's pause, is told as the choice's own news, as a command's is.
 void ChangeOpponent(engine::Player computer, int level) {
   if (!SetupChangeable()) return;
   if (CurrentGameState() == GameOver || engine::MoveCount == 0) {
@@ -61,6 +63,7 @@ void ChangeOpponent(engine::Player computer, int level) {
   turns::KeepFrameOnComputersMark();
   ShowSetupChange(before);
   turns::PlayOn();
+  news::Tell();
 }
 
 }  // namespace game

@@ -484,6 +484,19 @@ TEST_F(ComputerTest, TellsEachMarkAndTheEndOfTheGame) {
   EXPECT_EQ(told, all);
 }
 
+// A new opponent chosen from the menu where it is to move starts its pause at once, and a screen
+// reader hears so then, not in front of the next announcement.
+TEST_F(ComputerTest, ANewOpponentToMoveIsToldThinkingAtOnce) {
+  Start(0, {1});
+  told.clear();
+  ChangeOpponent(2, opponent::StrongestLevel);
+  ASSERT_EQ(CurrentGameState(), AwaitingReply);
+  EXPECT_EQ(told, std::vector<std::string>{"X denkt na"});
+  ExecuteCommand(TakeBack);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[1].starts_with("Zet teruggenomen")) << told[1];
+}
+
 // While the reply is pending a mark, the analysis and the mouse do nothing; take-back and a new
 // game are carried out and cancel the reply, whose timer then runs out to nothing, also when the
 // computer opens the new game and its own reply is pending again.
