@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
+#include "game/game_setup.h"
 #include "game/players.h"
 #include "game/spoken_text.h"
 #include "game/status_text.h"
@@ -26,8 +26,8 @@ bool TryingAgain = false;
 // the coach is on until the first, and what the signs mean only until the very first.
 bool GradedThisGame = false;
 bool SignsExplained = false;
-// The levels of the marks graded in this game, a bit each: the coach may have come on or gone
-// off during it, and the end counts exactly the marks it graded.
+// The levels of the marks the coach graded in this game, a bit each: the coach may have come on
+// or gone off during it, and the end counts exactly the marks it graded.
 std::uint32_t GradedLevels = 0;
 static_assert(engine::CellTotal < 32, "a bit for each level");
 
@@ -90,7 +90,8 @@ void MarkPlaced(engine::CellIndex cell, bool byComputer, const std::optional<Gra
   if (grade) {
     ShownGrade = *grade;
     GradedThisGame = SignsExplained = true;
-    GradedLevels |= std::uint32_t{1} << engine::MoveCount;
+    // A puzzle grades with the coach off too, for itself.
+    if (CurrentSetup().coach) GradedLevels |= std::uint32_t{1} << engine::MoveCount;
   }
   if (grade && puzzleMissed) {
     ShownGrade.betterCells = 0;

@@ -258,6 +258,25 @@ TEST_F(KeptGameTest, TheCoachSwitchedInTheGameGradesFromTheNextMarkAndTheEndCoun
   EXPECT_EQ(status, "O wint. " + Summary(count));
 }
 
+// A puzzle grades its person's marks whatever the coach says; left for a game with the coach
+// off, the coach that comes on later counts only the marks it graded itself.
+TEST_F(KeptGameTest, TheEndCountsNoneOfAPuzzlesMarksGradedWithTheCoachOff) {
+  StartPuzzle();
+  Play({engine::LowestCell(engine::ValueMoves().bestCells)});
+  ASSERT_NE(ShownGrade().cell, 0) << "the puzzle graded it";
+  ReplyDue();
+  ChangeOpponent(0, opponent::DefaultLevel);
+  SetCoach(true);
+  int count[3][3] = {};
+  while (CurrentGameState() == AwaitingMove) {
+    const int cell = engine::LowestCell(engine::ValueMoves().bestCells);
+    ++count[engine::PlayerToMove()][VerdictOf(cell)];
+    Play({cell});
+  }
+  ASSERT_EQ(CurrentGameState(), GameOver);
+  EXPECT_TRUE(status.ends_with(Summary(count))) << status;
+}
+
 // The pause goes on with the coach switched during it, the computer's mark ungraded and the
 // person's next one graded; a finished game stays as it ended, and the marks after a take-back
 // are the ones counted; a puzzle's wrong mark keeps its sign, as a puzzle grades all the same.
