@@ -120,14 +120,19 @@ void PlaceMarkOn(engine::CellIndex cell) {
   }
 }
 
+// The mouse's mark goes on the cell the mouse was last seen over, when that is free.
+std::optional<engine::CellIndex> MouseCell() {
+  const HoverValue hover = CurrentHoverCell();
+  if (hover < 1 || hover > engine::CellTotal || Board[hover] != engine::Empty) return std::nullopt;
+  return static_cast<engine::CellIndex>(hover);
+}
+
 // The command operations, reached only through the dispatch table; PlaceMarkAtCursor's cell comes
 // with the command, the others' from the controller's state.
 namespace operation {
 
 void PlaceMark(engine::CellIndex) {
-  const HoverValue hover = CurrentHoverCell();
-  if (hover < 1 || hover > engine::CellTotal || Board[hover] != engine::Empty) return;
-  PlaceMarkOn(static_cast<engine::CellIndex>(hover));
+  if (const std::optional<engine::CellIndex> cell = MouseCell()) PlaceMarkOn(*cell);
 }
 
 void PlaceMarkAtCursor(engine::CellIndex cell) {
@@ -262,7 +267,8 @@ bool TakesInput() {
 }
 
 bool CommandAvailable(GameCommand command) {
-  return Accepted(command) && (command != TakeBack || take_back::Possible());
+  return Accepted(command) && (command != TakeBack || take_back::Possible()) &&
+         (command != PlaceMark || MouseCell());
 }
 
 void AttachControllerSinks(ControllerSinks sinks) {

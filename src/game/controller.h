@@ -63,8 +63,9 @@ HoverValue CurrentHoverCell();
 // while a game or a puzzle's wrong mark waits for take-back or a new game; not during the
 // analysis, which they would hold up, nor during the computer's pause.
 bool TakesInput();
-// Whether the command would do something now: the state accepts it, and take-back has a mark to
-// take back. For the menu, which greys the items of the others.
+// Whether the command would do something now: the state accepts it, take-back has a mark to take
+// back, and the mouse's mark a free cell the mouse was last seen over. For the menu, which greys
+// the items of the others, and the board, where a right press that places nothing opens it.
 bool CommandAvailable(GameCommand command);
 
 // The set-up changed in the middle of a game, which goes on from its position. Ignored during the

@@ -334,20 +334,15 @@ void TForm1::FormMouseDown(platform::TMouseButton button, platform::TShiftState,
   if (button == platform::mbRight) ShowGameMenu({x - PaintBox1->Left(), y - PaintBox1->Top()});
 }
 
-// A press on a free cell places the mark with any button, on the cell the mouse was last seen
-// over, as the controller decides. A right one with no mark to place, on a mark, between the
-// cells or when the game takes none, opens the menu; but not the second press of a double click,
-// whose first may just have placed the mark it lands on.
+// A press places the mark with any button, on the free cell the mouse was last seen over, as the
+// controller decides. A right one with no mark to place, on a mark, between the cells, right
+// after a mark before the mouse moved, or when the game takes none, opens the menu; but not the
+// second press of a double click, whose first may just have placed the mark it lands on.
 void TForm1::PaintBox1MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x,
                                 int y) {
   HideCursor();
-  const HoverValue hover = CurrentHoverCell();
-  const engine::CellIndex cell = hover >= 1 && hover <= engine::CellTotal
-                                     ? static_cast<engine::CellIndex>(hover)
-                                     : CellAt(x, y);
-  const bool onFreeCell =
-      CurrentGameState() == AwaitingMove && cell != 0 && engine::Board[cell] == engine::Empty;
-  if (button == platform::mbRight && !onFreeCell && !shift.Contains(platform::ssDouble)) {
+  if (button == platform::mbRight && !CommandAvailable(PlaceMark) &&
+      !shift.Contains(platform::ssDouble)) {
     ShowGameMenu({x, y});
     return;
   }

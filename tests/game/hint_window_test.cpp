@@ -269,6 +269,13 @@ TEST_F(HintWindowTest, ARightClickOnAFreeCellStillPlacesTheMarkAndOnlyThere) {
   }));
   EXPECT_EQ(engine::Board[6], 2);
   EXPECT_EQ(engine::MoveCount, 2);
+  // Right after a mark the mouse counts as over no cell until it moves: a press on a free cell
+  // without moving places nothing, so the right one opens the menu.
+  EXPECT_TRUE(MenuOpenedBy([] {
+    const QPoint at = CellCentre(7);
+    PressOnBoard(at.x(), at.y(), Qt::RightButton);
+  }));
+  EXPECT_EQ(engine::Board[7], engine::Empty);
   // Once the game is over a free cell takes no mark, and the right click opens the menu there.
   PlayCells({1, 10, 2, 11, 3});
   ASSERT_EQ(game::CurrentGameState(), game::GameOver);
