@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/cell_bits.h"
-#include "engine/move_value.h"
 #include "game/board_view.h"
 #include "game/cell_names.h"
 #include "game/players.h"

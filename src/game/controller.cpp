@@ -29,7 +29,6 @@ namespace game {
 namespace {
 
 using engine::Board;
-using engine::MoveCount;
 
 // The controller's state: the game's and how it is wired to the window. The set-up it plays by is
 // game_setup's, what the board saw under the mouse pointer_tracking's, the status line's words

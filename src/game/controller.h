@@ -7,13 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/board.h"
 #include "game/game_setup.h"
 #include "game/grade.h"
-#include "opponent/opponent.h"
-#include "opponent/puzzles.h"
 #include "platform/colours.h"
 #include "platform/cursors.h"
 

@@ -49,8 +49,4 @@ void Answer(const std::string& answer) {
   Say(answer);
 }
 
-const std::string& Last() {
-  return LastTold;
-}
-
 }  // namespace game::news

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "engine/analysis.h"
 #include "engine/best_play.h"
 #include "engine/move_value.h"
 #include "game/game_setup.h"

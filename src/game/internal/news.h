@@ -23,6 +23,5 @@ void Tell();
 void Repeat();
 // Tells an answer at once, leaving the last announcement as it is.
 void Answer(const std::string& answer);
-const std::string& Last();
 
 }  // namespace game::news
