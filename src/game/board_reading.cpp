@@ -19,11 +19,6 @@ namespace {
 constexpr char Separator[] = ", ";
 constexpr int CellsPerLayer = 9;
 
-// The refutation is outlined in the colour of the player who wins with it.
-engine::Player PlayerOfColour(platform::TColor colour) {
-  return colour == PlayerColour(1) ? 1 : 2;
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts)

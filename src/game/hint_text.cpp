@@ -65,10 +65,6 @@ std::string Ordinal(int number) {
   return Filled(Tr("%1e"), {std::to_string(number)});
 }
 
-engine::Player PlayerInColour(platform::TColor colour) {
-  return colour == PlayerColour(1) ? 1 : 2;
-}
-
 std::string SignHint(engine::Verdict verdict) {
   const int index = static_cast<int>(verdict);
   if (verdict == engine::Verdict::Best)
@@ -111,9 +107,9 @@ std::string CellHint(engine::CellIndex cell) {
   std::vector<std::string> lines;
   if (look.annotation) lines.push_back(ValueHint(*look.annotation));
   if (look.sign) lines.push_back(SignHint(*look.sign));
-  if (look.lesson) lines.push_back(Filled(Tr(LessonText), {Mark(PlayerInColour(*look.lesson))}));
+  if (look.lesson) lines.push_back(Filled(Tr(LessonText), {Mark(PlayerOfColour(*look.lesson))}));
   if (look.refutation)
-    lines.push_back(Filled(Tr(RefutationText), {Mark(PlayerInColour(*look.refutation))}));
+    lines.push_back(Filled(Tr(RefutationText), {Mark(PlayerOfColour(*look.refutation))}));
   if (look.framed) lines.push_back(Tr(ComputerMarkText));
   if (look.fill == WinHighlight && look.content != engine::Empty)
     lines.push_back(Filled(Tr(WinningLineText), {Mark(look.content)}));

@@ -15,6 +15,11 @@ constexpr platform::TColor PlayerColour(engine::Player player) {
   return player == 1 ? platform::clRed : platform::clBlue;
 }
 
+// Whose colour an outline or a value is drawn in.
+constexpr engine::Player PlayerOfColour(platform::TColor colour) {
+  return colour == PlayerColour(1) ? 1 : 2;
+}
+
 // The player's mark letter as text, "O" or "X", as sentences put it in.
 inline std::string Mark(engine::Player player) {
   return std::string(1, PlayerMark[player]);
