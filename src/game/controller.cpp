@@ -74,7 +74,7 @@ void AwaitTakeBack(engine::Player person, engine::MoveValue played) {
   GameState = AwaitingTakeBack;
   news::Add(PuzzleMissedWords(played));
   status_line::Show(PuzzleMissedLine(person, played), PlayerColour(person),
-                    Sentences({Mark(person), PuzzleMissedWords(played)}));
+                    PuzzleMissedStatusWords(person, played));
 }
 
 // The computer's turn waits for the pace timer. A person's turn is announced; after the

@@ -152,6 +152,10 @@ std::string PuzzleMissedWords(engine::MoveValue played) {
   return what + std::string(Comma) + Tr("zet terug en probeer opnieuw");
 }
 
+std::string PuzzleMissedStatusWords(engine::Player person, engine::MoveValue played) {
+  return Sentences({Mark(person), PuzzleMissedWords(played)});
+}
+
 std::string PuzzleSolvedWords(bool analysed, int marksTakenBack) {
   if (analysed) return Tr("puzzel opgelost met de analyse");
   if (marksTakenBack == 0) return Tr("puzzel opgelost");

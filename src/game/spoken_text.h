@@ -45,6 +45,8 @@ std::string TurnWords(engine::Player toMove);
 std::string ThinkingWords(engine::Player computer);
 std::string PuzzleGoalWords(int marks);
 std::string PuzzleMissedWords(engine::MoveValue played);
+// The status line after the person's wrong mark in a puzzle: whose it is, and its verdict.
+std::string PuzzleMissedStatusWords(engine::Player person, engine::MoveValue played);
 std::string PuzzleSolvedWords(bool analysed, int marksTakenBack);
 // Against the computer (0: two people play) the person and the computer by their roles.
 std::string WinnerWords(engine::Player winner, engine::Player computer,

@@ -67,6 +67,8 @@ TEST(SpokenText, ComposesEachAnnouncementWithItsValues) {
        "probeer opnieuw"},
       {PuzzleMissedWords(engine::LossNow), "deze zet verliest, zet terug en probeer opnieuw"},
       {PuzzleMissedWords(engine::Draw), "deze zet wint niet, zet terug en probeer opnieuw"},
+      {PuzzleMissedStatusWords(2, engine::LossNow),
+       "X. Deze zet verliest, zet terug en probeer opnieuw"},
       {Sentences({PuzzleSolvedWords(false, 0), PuzzleSolvedWords(true, 2)}),
        "Puzzel opgelost. Puzzel opgelost met de analyse"},
       {PuzzleSolvedWords(false, 1), "puzzel opgelost na 1 teruggenomen zet"},
