@@ -104,12 +104,10 @@ void PlaceMarkOn(engine::CellIndex cell) {
   coach::MarkPlaced(cell, byComputer, grade, missed);
   ShowMark(cell, byComputer);
   // The mark with what the coach says of it; a refutation stands after the computer's mark only
-  // when that mark was the refutation's reply, and is told once it has come.
-  std::string mark = MarkWords(player, cell) + (grade ? GradeWords(*grade, PlaysPuzzle()) : "");
-  news::Add(mark);
-  const bool refutationStands = ShownGrade().reply != 0 && !missed;
-  if (refutationStands && (byComputer || CurrentSetup().computer == 0))
-    news::Add(RefutationWords(ShownGrade()));
+  // when that mark was the refutation's reply, and is told once it has come, not while the
+  // computer's reply is still due.
+  news::Add(MarkWords(player, cell) + (grade ? GradeWords(*grade, PlaysPuzzle()) : ""));
+  if (ShownGrade().reply != 0 && !ComputerToMove()) news::Add(RefutationWords(ShownGrade()));
   if (const std::optional<game_end::Ending> end = game_end::AfterMark(player)) {
     ShowGameOver(*end);
   } else if (missed) {
@@ -177,7 +175,8 @@ void NewGame(engine::CellIndex) {
 void Analyse(engine::CellIndex) {
   GameState = Analysing;
   if (PlaysPuzzle()) puzzle_play::NoteAnalysis();
-  SetStatusText(AnalysingLine(), platform::clBlack);
+  // Its words stay the turn's, which the keys that ask tell once the analysis is done.
+  status_line::Show(AnalysingLine(), platform::clBlack, status_line::Words());
   engine::AnalysePosition(AnnotateCell);
   GameState = AwaitingMove;
   ShowTurnMessage();
@@ -249,9 +248,7 @@ void controller_state::Reset() {
   AttachSetupKeeper(nullptr);
   SetUpGame({});
   StartedFinished = false;
-  take_back::Forget();
-  FramedMark = 0;
-  puzzle_play::ForgetHelp();
+  ForgetGame();
   coach::Reset();
   news::Reset();
   status_line::Reset();

@@ -119,7 +119,6 @@ void ExecuteCommand(GameCommand command);
 // The keyboard's mark: PlaceMarkAtCursor on cell, which places nothing on a taken cell.
 void PlaceMarkAt(engine::CellIndex cell);
 void ShowTurnMessage();
-void SetStatusText(const std::string& text, platform::TColor colour);
 // For a screen reader, told as news and nothing shown: the last announcement of the game again;
 // each player's marks and whose turn it is (where nobody is to move, what the status line says);
 // what the status line says; and a word in answer to a

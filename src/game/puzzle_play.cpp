@@ -27,16 +27,14 @@ std::optional<int> MarksToWin() {
 
 }  // namespace
 
-// The series counts the puzzles it has given, this one the last. The analysis's value counts both
-// players' marks (W3: this mark, the reply, the win).
+// The series counts the puzzles it has given, this one the last.
 std::string Turn() {
   const GameSetup& setup = CurrentSetup();
   const engine::Player person = engine::PlayerToMove();
   if (!setup.puzzles || person == setup.computer) return {};
   const std::string turn = PuzzleTurnLine(setup.puzzles->given, person);
-  const engine::MoveValue best = engine::ValueMoves().best;
-  if (best <= engine::Draw) return turn;
-  return turn + PuzzleGoalPart((engine::WinNow + 2 - best) / 2);
+  const std::optional<int> marks = MarksToWin();
+  return marks ? turn + PuzzleGoalPart(*marks) : turn;
 }
 
 std::string GoalWords() {

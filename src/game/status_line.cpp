@@ -25,6 +25,10 @@ std::string SpokenCoachWords(bool thinking = false) {
   return coach::SpokenWords(CurrentSetup().coach, PlaysPuzzle(), thinking);
 }
 
+void SetStatusText(const std::string& text, platform::TColor colour) {
+  if (Line) Line(text, colour);
+}
+
 }  // namespace
 
 void status_line::Reset() {
@@ -62,10 +66,6 @@ void ShowTurnMessage() {
   std::string turn = puzzle_play::Turn();
   if (turn.empty()) turn = TurnLine(player, CurrentSetup().computer);
   status_line::Show(turn + CoachWords(), PlayerColour(player), status_line::SpokenTurn());
-}
-
-void SetStatusText(const std::string& text, platform::TColor colour) {
-  if (Line) Line(text, colour);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line, the controller's part that writes it: each text in its player's colour, and
-// the same in words, which a screen reader hears on request. The window's calls are
-// ShowTurnMessage and SetStatusText (controller.h).
+// the same in words, which a screen reader hears on request. Whose turn it is is also
+// ShowTurnMessage (controller.h).
 
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ void Show(const std::string& text, platform::TColor colour, std::string words);
 void ShowThinking();
 // Whose turn it is, the puzzle's goal and the coach's words, as the turn's text says them.
 std::string SpokenTurn();
-// What the status line says, in words; a text written without words leaves them as they were.
+// What the status line says, in words.
 const std::string& Words();
 
 }  // namespace game::status_line
