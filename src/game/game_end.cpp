@@ -14,24 +14,25 @@
 namespace game {
 namespace {
 
-bool ShowCompletedLine(engine::Player player) {
+std::optional<engine::LineRecord> ShowCompletedLine(engine::Player player) {
   engine::LineRecord line{};
-  if (!engine::FindCompletedLine(line, player)) return false;
+  if (!engine::FindCompletedLine(line, player)) return std::nullopt;
   ShowWinningLine(line);
-  return true;
+  return line;
 }
 
 }  // namespace
 
 std::optional<game_end::Ending> game_end::AfterMark(engine::Player player) {
-  const bool won = ShowCompletedLine(player);
+  const std::optional<engine::LineRecord> line = ShowCompletedLine(player);
+  const bool won = line.has_value();
   const bool full = engine::MoveCount == engine::CellTotal;
   if (!won && !full) return std::nullopt;
   const engine::Player computer = CurrentSetup().computer;
   Ending end;
   end.text = (won ? WinnerLine(player, computer) : std::string()) + (full ? FullCubeLine() : "") +
              (won ? puzzle_play::Solved(player) : "");
-  std::vector<std::string> words = {won ? WinnerWords(player, computer, CurrentWinningLine()) : "",
+  std::vector<std::string> words = {won ? WinnerWords(player, computer, *line) : "",
                                     full ? FullCubeWords() : "",
                                     won ? puzzle_play::SolvedWords(player) : ""};
   if (CurrentSetup().coach) {
@@ -46,9 +47,10 @@ std::optional<game_end::Ending> game_end::AfterMark(engine::Player player) {
 std::optional<game_end::Ending> game_end::AtStart() {
   if (engine::MoveCount == 0) return std::nullopt;
   const engine::Player last = engine::PlayerOfLevel(engine::MoveCount);
-  if (!ShowCompletedLine(last)) return std::nullopt;
+  const std::optional<engine::LineRecord> line = ShowCompletedLine(last);
+  if (!line) return std::nullopt;
   const engine::Player computer = CurrentSetup().computer;
-  return Ending{WinnerLine(last, computer), WinnerWords(last, computer, CurrentWinningLine())};
+  return Ending{WinnerLine(last, computer), WinnerWords(last, computer, *line)};
 }
 
 }  // namespace game
