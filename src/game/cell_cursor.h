@@ -38,8 +38,8 @@ using CursorSink = std::function<void(engine::CellIndex cell, bool shown)>;
 void AttachCursorSink(CursorSink sink);
 
 // A step moves the shown cursor and stops at the edges, where a screen reader is told so; a
-// hidden one only appears where it stands. Only while a move is awaited or the game is over:
-// during the computer's pause and the analysis the board takes no key.
+// hidden one only appears where it stands. Only while the window takes input (TakesInput): during
+// the computer's pause and the analysis the board takes no key.
 void MoveCursor(CursorStep step);
 // Enter or Space: the mark of the player to move on the cursor's cell, exactly as a press there
 // places it; a hidden cursor only appears, as a press places nothing before the mouse has been

@@ -72,7 +72,8 @@ bool CommandAvailable(GameCommand command);
 void SetCoach(bool on);
 // The computer plays side computer (0: two people play) at level, outside any series of puzzles:
 // from the position as it stands, placing its mark after its pause when it is its turn. After a
-// finished game, or on the empty board, a new game starts instead, with the new opponent.
+// finished game, or on the empty board, a new game starts instead, with the new opponent. The
+// opponent already playing, chosen again, changes nothing, its level included.
 void ChangeOpponent(engine::Player computer, int level);
 
 // What the controller writes on besides the board, handed over once by the window when it

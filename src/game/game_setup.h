@@ -32,7 +32,8 @@ struct GameSetup {
 };
 void SetUpGame(GameSetup setup);
 // Whatever keeps the set-up between runs hears of every change of it from now on, a new set-up
-// and a new level alike, with the set-up as it then stands; nobody with nullptr. Attached after
+// and a new level alike, with the set-up as it then stands, but for the series' own next puzzle
+// (TakeNextPuzzle), which is no choice of the person's; nobody with nullptr. Attached after
 // the program's own set-up at start, so that only the window's choices reach it.
 void AttachSetupKeeper(std::function<void(const GameSetup& setup)> keeper);
 // The set-up the game runs with, for the window's menu to show and to change.

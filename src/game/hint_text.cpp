@@ -38,8 +38,8 @@ constexpr const char* LessonText =
     Translatable("Omlijnd: hier was een betere zet voor %1, volgens de coach");
 constexpr const char* RefutationText =
     Translatable("Omlijnd: hier wint %1 met zijn beste antwoord, volgens de coach");
-constexpr const char* ComputerMarkText = Translatable("De laatste zet van de computer");
-constexpr const char* WinningLineText = Translatable("De winnende lijn van %1");
+constexpr const char* ComputerMarkHint = Translatable("De laatste zet van de computer");
+constexpr const char* WinningLineHint = Translatable("De winnende lijn van %1");
 
 // Up to the fourteenth, the most marks one player places on the cube.
 constexpr const char* OrdinalWords[] = {"",
@@ -110,9 +110,9 @@ std::string CellHint(engine::CellIndex cell) {
   if (look.lesson) lines.push_back(Filled(Tr(LessonText), {Mark(PlayerOfColour(*look.lesson))}));
   if (look.refutation)
     lines.push_back(Filled(Tr(RefutationText), {Mark(PlayerOfColour(*look.refutation))}));
-  if (look.framed) lines.push_back(Tr(ComputerMarkText));
+  if (look.framed) lines.push_back(Tr(ComputerMarkHint));
   if (look.fill == WinHighlight && look.content != engine::Empty)
-    lines.push_back(Filled(Tr(WinningLineText), {Mark(look.content)}));
+    lines.push_back(Filled(Tr(WinningLineHint), {Mark(look.content)}));
   std::string hint;
   for (const std::string& line : lines)
     if (!line.empty()) hint += (hint.empty() ? "" : "\n") + line;

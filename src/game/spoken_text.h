@@ -8,7 +8,8 @@
 //   a mark        "O zet op laag 1, groot, rij 1, kolom 1, minder goed, beter was W7 op laag 2,
 //                  middel, rij 2, kolom 2 en 2 andere vakjes"
 //   the end       "O wint met laag 1, groot, rij 1, kolom 1 en ... en ..."
-//   the position  "O op laag 1, rij 1 kolom 1 en rij 2 kolom 2. X op laag 2, rij 2 kolom 2"
+//   the position  "O op laag 1, groot, rij 1 kolom 1 en rij 2 kolom 2. X op laag 2, middel,
+//                  rij 2 kolom 2"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 // What a screen reader is told besides each mark, the controller's part that knows it: a game's
 // start, and on request the last news again, the position and the status line. The window's
-// calls are RepeatNews, TellPosition, TellStatus and TellAside (controller.h).
+// calls are RepeatNews, TellPosition and TellStatus, the cursor's TellAside (controller.h).
 
 namespace game::reader_news {
 
