@@ -38,11 +38,18 @@ platform::TMenuItem GameCommandItem(KeyCommand command, GameCommand gameCommand,
 
 }  // namespace
 
-GameMode CurrentMode() {
-  const GameSetup& setup = CurrentSetup();
+GameMode ModeOf(const GameSetup& setup) {
   if (setup.puzzles) return GameMode::Puzzles;
   if (setup.computer == 0) return GameMode::TwoPeople;
   return setup.computer == 2 ? GameMode::PersonPlaysO : GameMode::PersonPlaysX;
+}
+
+engine::Player ComputerIn(GameMode mode) {
+  return mode == GameMode::PersonPlaysO ? 2 : mode == GameMode::PersonPlaysX ? 1 : 0;
+}
+
+GameMode CurrentMode() {
+  return ModeOf(CurrentSetup());
 }
 
 // A series of puzzles starts afresh, with its first puzzle; the other modes play on from the
@@ -57,7 +64,7 @@ void StartMode(GameMode mode) {
   }
   const int level =
       setup.puzzles ? LevelBeforePuzzles.value_or(opponent::DefaultLevel) : setup.level;
-  ChangeOpponent(mode == GameMode::TwoPeople ? 0 : mode == GameMode::PersonPlaysO ? 2 : 1, level);
+  ChangeOpponent(ComputerIn(mode), level);
 }
 
 void SwitchCoach() {

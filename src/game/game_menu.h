@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/board.h"
 #include "game/command_table.h"
+#include "game/game_setup.h"
 #include "game/translation.h"
 #include "platform/menu.h"
 
@@ -18,6 +20,10 @@ namespace game {
 
 enum class GameMode { TwoPeople, PersonPlaysO, PersonPlaysX, Puzzles };
 
+// The mode a set-up plays, and the side the computer takes in a mode (0: none, as two people
+// play; a puzzle's side comes from the puzzle).
+GameMode ModeOf(const GameSetup& setup);
+engine::Player ComputerIn(GameMode mode);
 GameMode CurrentMode();
 // Precondition: the game takes input (TakesInput), so that the choice is carried out.
 void StartMode(GameMode mode);

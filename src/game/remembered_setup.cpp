@@ -37,16 +37,6 @@ std::optional<GameMode> ModeNamed(const std::string& name) {
   return std::nullopt;
 }
 
-GameMode ModeOf(const GameSetup& setup) {
-  if (setup.puzzles) return GameMode::Puzzles;
-  if (setup.computer == 0) return GameMode::TwoPeople;
-  return setup.computer == 2 ? GameMode::PersonPlaysO : GameMode::PersonPlaysX;
-}
-
-engine::Player ComputerIn(GameMode mode) {
-  return mode == GameMode::PersonPlaysO ? 2 : mode == GameMode::PersonPlaysX ? 1 : 0;
-}
-
 std::string ModeChoices() {
   std::string choices;
   for (std::size_t i = 0; i < std::size(ModeNames); ++i)
