@@ -13,9 +13,9 @@ std::string Numbered(char letter, int number) {
 }  // namespace
 
 std::string AnnotationText(MoveValue value) {
-  if (value > Draw) return Numbered('W', 101 - value);
+  if (value > Draw) return Numbered('W', DecidingPly(value));
   if (value == Draw) return "=";
-  if (value > 0) return Numbered('V', value + 1);
+  if (value > 0) return Numbered('V', DecidingPly(value));
   return "";
 }
 

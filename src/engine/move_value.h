@@ -28,6 +28,14 @@ constexpr MoveValue ChildBound(MoveValue bound) {
   return static_cast<MoveValue>(x < Draw ? x - 1 : x > Draw ? x + 1 : Draw);
 }
 
+// The move, counted in plies from this one, on which a line is completed: the n of a win or a
+// loss, as the board writes it after "W" or "V"; 0 for a draw and for no value.
+constexpr int DecidingPly(MoveValue value) {
+  if (value > Draw) return WinNow + 1 - value;
+  if (value > 0 && value < Draw) return value + 1;
+  return 0;
+}
+
 // "W" n, "V" n, "=" or nothing for 0, as the board writes a value on its cell.
 std::string AnnotationText(MoveValue value);
 

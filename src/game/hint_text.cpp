@@ -89,16 +89,11 @@ std::string MenuHint() {
 std::string ValueHint(engine::MoveValue value) {
   const std::string text = ValueText(value);
   if (value == engine::WinNow) return Filled(Tr(WinNowText), {text});
-  if (value > engine::Draw) {
-    const int plies = 101 - value;
-    return Filled(Tr(WinLaterText), {text, Ordinal((plies + 1) / 2)});
-  }
+  if (value > engine::Draw)
+    return Filled(Tr(WinLaterText), {text, Ordinal((engine::DecidingPly(value) + 1) / 2)});
   if (value == engine::Draw) return Filled(Tr(DrawText), {text});
   if (value == engine::LossNow) return Filled(Tr(LossByReplyText), {text});
-  if (value > 0) {
-    const int plies = value + 1;
-    return Filled(Tr(LossLaterText), {text, Ordinal(plies / 2)});
-  }
+  if (value > 0) return Filled(Tr(LossLaterText), {text, Ordinal(engine::DecidingPly(value) / 2)});
   return "";
 }
 

@@ -16,13 +16,14 @@ bool Analysed = false;
 // Each was taken back before the puzzle went on, as nothing else is accepted after one.
 int WrongMarks = 0;
 
-// The analysis's value counts both players' marks (W3: this mark, the reply, the win).
+// The analysis's value counts both players' marks (W3: this mark, the reply, the win), the goal
+// the person's own.
 std::optional<int> MarksToWin() {
   const GameSetup& setup = CurrentSetup();
   if (!setup.puzzles || engine::PlayerToMove() == setup.computer) return std::nullopt;
   const engine::MoveValue best = engine::ValueMoves().best;
   if (best <= engine::Draw) return std::nullopt;
-  return (engine::WinNow + 2 - best) / 2;
+  return (engine::DecidingPly(best) + 1) / 2;
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 namespace game {
 
 std::string ValueText(engine::MoveValue value) {
-  if (value > engine::Draw) return Filled(Tr("W%1"), {std::to_string(101 - value)});
+  const std::string ply = std::to_string(engine::DecidingPly(value));
+  if (value > engine::Draw) return Filled(Tr("W%1"), {ply});
   if (value == engine::Draw) return "=";
-  if (value > 0) return Filled(Tr("V%1"), {std::to_string(value + 1)});
+  if (value > 0) return Filled(Tr("V%1"), {ply});
   return "";
 }
 
