@@ -275,8 +275,7 @@ bool PlaceNextMove(Search& s) {
   }
 }
 
-}  // namespace
-
+// Precondition of each build: as AnalysePosition's, and a free cell left.
 void AnalyseOnBaseline(ReportOperation report) {
   Analyse(report);
 }
@@ -289,8 +288,6 @@ void AnalyseOnBaseline(ReportOperation report) {
   Analyse(report);
 }
 #endif
-
-namespace {
 
 // Read as the program starts, before anything may have asked the processor for its features.
 #ifdef TERLINO_SEARCH_ON_V3
@@ -316,10 +313,7 @@ std::span<const SearchBuild> SearchBuilds() {
 void AnalysePosition(ReportOperation report) {
   if (MoveCount == PlyLimit) return;
   assert(LineCount != 0 && HoldsAGameUnderWay());
-#ifdef TERLINO_SEARCH_ON_V3
-  if (OnV3) return AnalyseOnV3(report);
-#endif
-  AnalyseOnBaseline(report);
+  SearchBuilds().back().analyse(report);
 }
 
 CellContent GameContent(CellIndex cell) {

@@ -10,10 +10,7 @@
 
 namespace engine {
 
-// Precondition of each: as AnalysePosition's, and a free cell left.
-void AnalyseOnBaseline(ReportOperation report);
-void AnalyseOnV3(ReportOperation report);  // only where the processor runs x86-64-v3
-
+// Precondition of each build: as AnalysePosition's, and a free cell left.
 struct SearchBuild {
   const char* name;
   void (*analyse)(ReportOperation report);
