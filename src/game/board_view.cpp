@@ -262,11 +262,11 @@ std::optional<TColor> OutlineOf(CellIndex cell, engine::CellMask cells, TColor c
   return std::nullopt;
 }
 
-// The cell's look with the frame and the coach's marks as handed over; its fill and what it holds
-// stay as they were drawn.
+// The cell's look with the frame, on a mark only, and the coach's marks as handed over; its fill
+// and what it holds stay as they were drawn.
 CellLook Decorated(CellIndex cell, CellIndex framedMark, const CoachMarks& coach) {
   CellLook look = Drawn[cell];
-  look.framed = cell == framedMark;
+  look.framed = cell == framedMark && engine::GameContent(cell) != engine::Empty;
   look.sign = cell == coach.signCell ? std::optional(coach.verdict) : std::nullopt;
   look.lesson = OutlineOf(cell, coach.lessonCells, coach.lessonColour);
   look.refutation = OutlineOf(cell, coach.refutationCells, coach.refutationColour);
@@ -338,8 +338,7 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
 void ShowChange(engine::CellMask changed, CellIndex framedMark, const CoachMarks& coach) {
   for (int i = 1; i <= engine::CellTotal; ++i) {
     const auto cell = static_cast<CellIndex>(i);
-    CellLook look = Decorated(cell, framedMark, coach);
-    look.framed = look.framed && engine::GameContent(cell) != engine::Empty;
+    const CellLook look = Decorated(cell, framedMark, coach);
     const bool redraw = (changed & engine::CellBit(cell)) || look != Drawn[cell];
     Drawn[cell] = look;
     if (redraw) DrawCell(cell, look.fill);
