@@ -25,4 +25,11 @@ std::string CellName(engine::CellIndex cell) {
                 {LayerName(at.z), std::to_string(at.y + 1), std::to_string(at.x + 1)});
 }
 
+std::string PlaceInLayer(engine::CellIndex cell) {
+  const CellPosition at = CellCoordinates(cell);
+  // Translators: a cell within a layer already said, "rij 1 kolom 2"; no commas, as the layers
+  // and their cells are set apart by commas.
+  return Filled(Tr("rij %1 kolom %2"), {std::to_string(at.y + 1), std::to_string(at.x + 1)});
+}
+
 }  // namespace game

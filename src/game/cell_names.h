@@ -22,5 +22,7 @@ inline constexpr const char* LayerSizeWords[] = {Translatable("groot"), Translat
 // Layer z from 0: "laag 1, groot".
 std::string LayerName(int z);
 std::string CellName(engine::CellIndex cell);
+// Within a layer already said: "rij 1 kolom 2".
+std::string PlaceInLayer(engine::CellIndex cell);
 
 }  // namespace game

@@ -47,14 +47,6 @@ std::string Cells(const std::vector<engine::CellIndex>& cells) {
   return text;
 }
 
-// "rij 1 kolom 2", within a layer already said.
-std::string PlaceInLayer(engine::CellIndex cell) {
-  const CellPosition at = CellCoordinates(cell);
-  // Translators: a cell within a layer already said, "rij 1 kolom 2"; no commas, as the layers
-  // and their cells are set apart by commas.
-  return Filled(Tr("rij %1 kolom %2"), {std::to_string(at.y + 1), std::to_string(at.x + 1)});
-}
-
 std::string MarksOf(engine::Player player) {
   std::string text;
   for (int z = 0; z < static_cast<int>(std::size(LayerGeometry)); ++z) {
