@@ -31,6 +31,10 @@ std::string Meaning(engine::Verdict verdict) {
   return Tr(VerdictMeaning[static_cast<int>(verdict)]);
 }
 
+std::string Reason(engine::Verdict verdict) {
+  return Tr(VerdictReason[static_cast<int>(verdict)]);
+}
+
 std::string Chance(int level) {
   // Translators: a percentage, %1 its number: "75 %".
   // xgettext:no-c-format
@@ -208,23 +212,25 @@ std::vector<TTextBlock> HelpText() {
       {TTextBlock::Heading, Tr("De coach")},
       {TTextBlock::Paragraph,
        // Translators: %1, %3 and %5 are the coach's signs, "!", "?!" and "?", each followed by
-       // its colour and by what it means, %2 "beste zet", %4 "minder goed" and %6 "fout". The
-       // quoted texts are what the status line then says.
-       Filled(Tr("De coach zet bij elke zet van u een teken in de hoek rechtsonder: %1 (groen) "
-                 "%2, %3 (donkeroranje) %4: een langzamere winst of een sneller verlies, %5 "
-                 "(donkerrood) %6: een gewonnen stelling weggegeven. Na een zwakkere zet zijn de "
-                 "betere vakjes met lange streepjes omlijnd in uw kleur, en de statusregel zegt "
-                 "voor wie de les is en hun waarde (\"O: beter was W7 (omlijnd)\"). Na een "
-                 "verliezende zet zijn ook het beste antwoord van de ander en zijn lijn omlijnd, "
-                 "met korte streepjes in zijn kleur, en zegt de statusregel hoe snel hij dan wint "
-                 "(\"X wint: W5\"); tegen de computer pas na zijn antwoord, en speelt hij elders, "
-                 "dan verdwijnt dat deel. De les blijft staan, ook na een analyse, tot uw "
-                 "volgende zet. Neem de zet terug om een betere te zoeken. Aan het eind telt de "
-                 "statusregel de tekens van elke speler. In het spelmenu zet u de coach ook "
-                 "midden in een spel aan of uit: hij beoordeelt vanaf de volgende zet, en telt "
-                 "aan het eind de zetten die hij beoordeelde."),
-              {Sign(Verdict::Best), Meaning(Verdict::Best), Sign(Verdict::Slower),
-               Meaning(Verdict::Slower), Sign(Verdict::Mistake), Meaning(Verdict::Mistake)})},
+       // its colour and by what it means, %2 "beste zet", %4 "minder goed" and %6 "fout", the
+       // last two by why: %7 "een langzamere winst of een sneller verlies" and %8 "een gewonnen
+       // stelling weggegeven". The quoted texts are what the status line then says.
+       Filled(
+           Tr("De coach zet bij elke zet van u een teken in de hoek rechtsonder: %1 (groen) "
+              "%2, %3 (donkeroranje) %4: %7, %5 (donkerrood) %6: %8. Na een zwakkere zet zijn de "
+              "betere vakjes met lange streepjes omlijnd in uw kleur, en de statusregel zegt "
+              "voor wie de les is en hun waarde (\"O: beter was W7 (omlijnd)\"). Na een "
+              "verliezende zet zijn ook het beste antwoord van de ander en zijn lijn omlijnd, "
+              "met korte streepjes in zijn kleur, en zegt de statusregel hoe snel hij dan wint "
+              "(\"X wint: W5\"); tegen de computer pas na zijn antwoord, en speelt hij elders, "
+              "dan verdwijnt dat deel. De les blijft staan, ook na een analyse, tot uw "
+              "volgende zet. Neem de zet terug om een betere te zoeken. Aan het eind telt de "
+              "statusregel de tekens van elke speler. In het spelmenu zet u de coach ook "
+              "midden in een spel aan of uit: hij beoordeelt vanaf de volgende zet, en telt "
+              "aan het eind de zetten die hij beoordeelde."),
+           {Sign(Verdict::Best), Meaning(Verdict::Best), Sign(Verdict::Slower),
+            Meaning(Verdict::Slower), Sign(Verdict::Mistake), Meaning(Verdict::Mistake),
+            Reason(Verdict::Slower), Reason(Verdict::Mistake)})},
       {TTextBlock::Heading, Tr("Puzzels")},
       {TTextBlock::Paragraph,
        // Translators: %1 is the name of the key for a new game, %2 the caption of the menu item
