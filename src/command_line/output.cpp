@@ -37,8 +37,12 @@ void WriteError(std::string_view text) {
   WriteAll(STDERR_FILENO, text);
 }
 
+void SayError(std::string_view program, std::string_view line) {
+  WriteError(std::string(program) + ": " + std::string(line) + "\n");
+}
+
 int Refuse(std::string_view program, std::string_view refusal) {
-  WriteError(std::string(program) + ": " + std::string(refusal) + "\n");
+  SayError(program, refusal);
   return ExitBadArguments;
 }
 

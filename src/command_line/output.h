@@ -21,7 +21,9 @@ int WriteOutput(std::string_view program, std::string_view text, int status = Ex
 // Writes text to standard error; a failure there has nowhere left to be told.
 void WriteError(std::string_view text);
 
-// Writes "<program>: <refusal>" as one line to standard error; returns ExitBadArguments.
+// Writes "<program>: <line>" as one line to standard error.
+void SayError(std::string_view program, std::string_view line);
+// Says the refusal so; returns ExitBadArguments.
 int Refuse(std::string_view program, std::string_view refusal);
 
 }  // namespace command_line

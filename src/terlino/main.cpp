@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   platform::TIniFile settingsFile(
       platform::UserSettingsFile(game::SettingsFolder, game::SettingsFileName));
   const auto say = [](const std::string& line) {
-    command_line::WriteError(std::string(command_line::GameProgram) + ": " + line + "\n");
+    command_line::SayError(command_line::GameProgram, line);
   };
   bool startFaultSaid = false;
   if (options.setsUpGame) {
