@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -19,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_line/output.h"
 #include "command_line/quoted_argument.h"
 #include "platform/application.h"
 
@@ -81,10 +81,7 @@ std::string WhatFailed(const std::vector<HeldMessage>& held, const QString& fata
 }
 
 [[noreturn]] void GiveUp(const Opening& opening, const std::string& what) {
-  const std::string line =
-      std::string(opening.program) + ": no display to open the window on: " + what + "\n";
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
+  command_line::SayError(opening.program, "no display to open the window on: " + what);
   _exit(1);
 }
 
@@ -133,9 +130,9 @@ void DropUnusableScaleFactors(const char* program) {
   for (const auto& factor : factors) {
     const char* value = std::getenv(factor.variable);
     if (value == nullptr || *value == '\0' || factor.usable(value)) continue;
-    const std::string line = std::string(program) + ": " + factor.variable + "=" +
-                             command_line::EscapedText(value) + " is not a usable scale factor\n";
-    std::fputs(line.c_str(), stderr);
+    command_line::SayError(program, std::string(factor.variable) + "=" +
+                                        command_line::EscapedText(value) +
+                                        " is not a usable scale factor");
     unsetenv(factor.variable);
   }
 }
@@ -201,9 +198,7 @@ std::function<void()> Ending;
     ending = Ending;
   }
   if (ending) ending();
-  const std::string line = std::string(RunningProgram) + ": the connection to " + lost + " broke\n";
-  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  (void)written;
+  command_line::SayError(RunningProgram, std::string("the connection to ") + lost + " broke");
   _exit(1);
 }
 
@@ -218,11 +213,9 @@ bool SaidOnceOnLostBus(const QString& text) {
     return false;
   static std::atomic_flag said;
   if (said.test_and_set()) return true;
-  const std::string line = std::string(RunningProgram) +
-                           ": the connection to the accessibility bus broke: screen readers no "
-                           "longer follow the game\n";
-  const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  (void)written;
+  command_line::SayError(RunningProgram,
+                         "the connection to the accessibility bus broke: screen readers no longer "
+                         "follow the game");
   return true;
 }
 
