@@ -144,7 +144,7 @@ void TCanvas::LineTo(int x, int y) {
                       std::max(from.X, x) + reach, std::max(from.Y, y) + reach};
   if (from.X == x || from.Y == y) {
     // The dots of a straight line, from its start up to the one before its end, make one band:
-    // the board's grids and every bevel are straight lines, filled row by row, not dot by dot.
+    // grids and bevels are straight lines, filled row by row, not dot by dot.
     const int endX = x - (x > from.X) + (x < from.X), endY = y - (y > from.Y) + (y < from.Y);
     impl_->PlotDots(QRect(QPoint(std::min(from.X, endX), std::min(from.Y, endY)),
                           QPoint(std::max(from.X, endX), std::max(from.Y, endY))),

@@ -44,8 +44,9 @@ class TControl {
   void SetShowHint(bool showHint);
   // Where the hint depends on the part of the control the pointer rests on: the hint at a point,
   // in the control's pixels, asked when the pointer comes to rest there while ShowHint is on, in
-  // place of Hint. While it shows it is asked again as the pointer moves, so that it changes
-  // from one part to the next at once; an empty text shows none and takes a shown one away.
+  // place of Hint. On a control that follows the pointer, as the paint box does, it is asked
+  // again as the pointer moves while it shows, so that it changes from one part to the next at
+  // once; an empty text shows none and takes a shown one away.
   std::function<std::string(TPoint at)> HintAt;
   // What a screen reader calls the control; nothing on the screen shows it.
   void SetAccessibleName(const std::string& name);

@@ -148,8 +148,8 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
   // and an X server without a compositor then exposes that part of the window, in the events of
   // the same request. Nothing the paint boxes drew there was lost to another window: Qt shows the
   // part again from its backing store, and the paint boxes are asked for nothing, so that a hint
-  // or the game's menu that lay on the board takes no text or highlight away with it, as a menu
-  // that saves what lies beneath it takes none. The server's exposures of the window come in
+  // or a menu that lay on a paint box takes nothing it drew away with it, as a menu that saves
+  // what lies beneath it takes none. The server's exposures of the window come in
   // runs, one for each change, each of which Qt hands on as one expose, in their order.
   void WatchPopUps(const QByteArray& eventType, const void* message) {
     const std::optional<std::uint16_t> sequence = NativeRequestSequence(eventType, message);

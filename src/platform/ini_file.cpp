@@ -50,6 +50,7 @@ bool IsText(const std::string& bytes) {
   for (const unsigned char byte : bytes)
     if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f) return false;
   QStringDecoder decoder(QStringDecoder::Utf8);
+  // The conversion is what decodes and so sets the decoder's error.
   const QString decoded = decoder(QByteArrayView(bytes.data(), bytes.size()));
   return !decoder.hasError();
 }

@@ -47,6 +47,10 @@ bool ApplicationPreviewsKeys() {
   return dynamic_cast<PreviewingApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+namespace {
+
+// Shows the press to the form's OnKeyDown; true when the handler swallowed it by setting the key
+// to 0, so that neither OnKeyPress nor the focused control sees it.
 bool DeliverKeyDown(TForm& form, QKeyEvent& event) {
   const std::optional<TKeyCode> code = KeyCodeOf(event);
   if (!code || !form.OnKeyDown) return false;
@@ -56,6 +60,8 @@ bool DeliverKeyDown(TForm& form, QKeyEvent& event) {
   event.accept();
   return true;
 }
+
+}  // namespace
 
 bool DeliverKey(TForm& form, QKeyEvent& event) {
   if (DeliverKeyDown(form, event)) return true;

@@ -19,9 +19,6 @@ std::unique_ptr<QApplication> NewKeyPreviewingApplication(int& argc, char** argv
 // Whether the running Qt application gives forms their key preview; when some other code made
 // the Qt application, forms fall back to the characters that reach them.
 bool ApplicationPreviewsKeys();
-// Shows the press to the form's OnKeyDown; true when the handler swallowed it by setting the
-// key to 0, so that neither OnKeyPress nor the focused control sees it.
-bool DeliverKeyDown(TForm& form, QKeyEvent& event);
 // Shows the press to OnKeyDown and then, unless swallowed, the character it types to
 // OnKeyPress; true when either handler swallowed it by setting it to 0.
 bool DeliverKey(TForm& form, QKeyEvent& event);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Widgets that tell screen readers more than Qt's generic interface of a widget can: a paint
-// box's drawn parts, the pictures that are buttons, the status line's text. Qt asks the factory
-// that the first of them installs, and the factory asks the widget.
+// Widgets that tell screen readers more than Qt's generic interface of a widget can: the form as
+// a window, a paint box's drawn parts, the pictures that are buttons, the status line's text. Qt
+// asks the factory that the first of them installs, and the factory asks the widget.
 
 class QAccessibleInterface;
 class QPoint;
