@@ -47,23 +47,26 @@ class PictureInterface final : public QAccessibleWidget {
   std::function<void()> click_;
 };
 
-// The notification and the label inside it that holds its news.
+// The notification, or the label inside it that holds its news.
+enum class NewsPart { Notification, Text };
 class NewsInterface final : public QAccessibleInterface {
  public:
-  NewsInterface(const LabelNews& news, bool text) : news_(news), text_(text) {}
+  NewsInterface(const LabelNews& news, NewsPart part)
+      : news_(news), text_(part == NewsPart::Text) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return news_.Label().window()->windowHandle(); }
   QAccessibleInterface* parent() const override {
-    return text_ ? news_.Interface() : QAccessible::queryAccessibleInterface(&news_.Label());
+    return text_ ? news_.NotificationInterface()
+                 : QAccessible::queryAccessibleInterface(&news_.Label());
   }
   int childCount() const override { return text_ ? 0 : 1; }
   QAccessibleInterface* child(int index) const override {
-    return !text_ && index == 0 ? news_.TextInterface() : nullptr;
+    return !text_ && index == 0 ? news_.NewsTextInterface() : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return !text_ && child != nullptr && child == news_.TextInterface() ? 0 : -1;
+    return !text_ && child != nullptr && child == news_.NewsTextInterface() ? 0 : -1;
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
@@ -82,7 +85,7 @@ class NewsInterface final : public QAccessibleInterface {
 
  private:
   const LabelNews& news_;
-  bool text_;
+  bool text_;  // the label inside rather than the notification
 };
 
 class WindowInterface final : public QAccessibleWidget {
@@ -99,19 +102,21 @@ class WindowInterface final : public QAccessibleWidget {
 // The label's whole text as one run: no selection, no caret; its news beneath it.
 class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  LabelInterface(QLabel* label, const LabelNews& news, const bool& statusBar)
-      : QAccessibleWidget(label, QAccessible::StaticText), news_(news), statusBar_(statusBar) {}
+  LabelInterface(QLabel* label, const LabelNews& news, std::function<bool()> statusLine)
+      : QAccessibleWidget(label, QAccessible::StaticText),
+        news_(news),
+        statusLine_(std::move(statusLine)) {}
 
   QAccessible::Role role() const override {
-    return statusBar_ ? QAccessible::StatusBar : QAccessible::StaticText;
+    return statusLine_() ? QAccessible::StatusBar : QAccessible::StaticText;
   }
 
-  int childCount() const override { return news_.Interface() ? 1 : 0; }
+  int childCount() const override { return news_.NotificationInterface() ? 1 : 0; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 ? news_.Interface() : nullptr;
+    return index == 0 ? news_.NotificationInterface() : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child == news_.Interface() ? 0 : -1;
+    return child != nullptr && child == news_.NotificationInterface() ? 0 : -1;
   }
 
   QString text(QAccessible::Text t) const override {
@@ -151,7 +156,7 @@ class LabelInterface final : public QAccessibleWidget, public QAccessibleTextInt
   const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
 
   const LabelNews& news_;
-  const bool& statusBar_;
+  std::function<bool()> statusLine_;
 };
 
 }  // namespace
@@ -162,8 +167,8 @@ QAccessibleInterface* NewPictureInterface(QWidget* picture, std::function<bool()
 }
 
 QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news,
-                                        const bool& statusBar) {
-  return new LabelInterface(label, news, statusBar);
+                                        std::function<bool()> statusLine) {
+  return new LabelInterface(label, news, std::move(statusLine));
 }
 
 QAccessibleInterface* NewWindowInterface(QWidget* window) {
@@ -171,7 +176,7 @@ QAccessibleInterface* NewWindowInterface(QWidget* window) {
 }
 
 LabelNews::~LabelNews() {
-  for (QAccessibleInterface* news : {textInterface_, interface_})
+  for (QAccessibleInterface* news : {newsText_, notification_})
     if (news) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));
 }
 
@@ -193,21 +198,21 @@ void LabelNews::Shown() {
 
 // Shown again with each news, so that the same news twice is told twice.
 void LabelNews::Show() {
-  const bool first = interface_ == nullptr;
+  const bool first = notification_ == nullptr;
   if (first) {
-    interface_ = new NewsInterface(*this, false);
-    QAccessible::registerAccessibleInterface(interface_);
-    textInterface_ = new NewsInterface(*this, true);
-    QAccessible::registerAccessibleInterface(textInterface_);
+    notification_ = new NewsInterface(*this, NewsPart::Notification);
+    QAccessible::registerAccessibleInterface(notification_);
+    newsText_ = new NewsInterface(*this, NewsPart::Text);
+    QAccessible::registerAccessibleInterface(newsText_);
   }
   if (!QAccessible::isActive()) return;
   if (first) {
-    QAccessibleEvent created(interface_, QAccessible::ObjectCreated);
+    QAccessibleEvent created(notification_, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
   }
-  QAccessibleEvent named(textInterface_, QAccessible::NameChanged);
+  QAccessibleEvent named(newsText_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
-  QAccessibleEvent shown(interface_, QAccessible::ObjectShow);
+  QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
 

@@ -20,10 +20,10 @@ class TextLabel final : public QLabel, public detail::SelfDescribing {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent), news_(*this) {}
   QAccessibleInterface* NewAccessibleInterface() override {
-    return detail::NewLabelInterface(this, news_, statusBar_);
+    return detail::NewLabelInterface(this, news_, [this] { return statusLine_; });
   }
   detail::LabelNews& News() { return news_; }
-  void SetStatusBar(bool statusBar) { statusBar_ = statusBar; }
+  void SetStatusLine(bool statusLine) { statusLine_ = statusLine; }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -33,7 +33,7 @@ class TextLabel final : public QLabel, public detail::SelfDescribing {
 
  private:
   detail::LabelNews news_;
-  bool statusBar_ = false;
+  bool statusLine_ = false;
 };
 
 QLabel& LabelOf(const TControl& control) {
@@ -70,7 +70,7 @@ void TStaticText::Tell(const std::string& news) {
 }
 
 void TStaticText::SetStatusLine(bool statusLine) {
-  static_cast<TextLabel&>(LabelOf(*this)).SetStatusBar(statusLine);
+  static_cast<TextLabel&>(LabelOf(*this)).SetStatusLine(statusLine);
 }
 
 void TStaticText::SetFont(const TFont& font) {

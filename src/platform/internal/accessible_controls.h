@@ -36,8 +36,8 @@ class LabelNews {
   const QString& Text() const { return text_; }
   QLabel& Label() const { return label_; }
   // None before the first news.
-  QAccessibleInterface* Interface() const { return interface_; }
-  QAccessibleInterface* TextInterface() const { return textInterface_; }
+  QAccessibleInterface* NotificationInterface() const { return notification_; }
+  QAccessibleInterface* NewsTextInterface() const { return newsText_; }
 
  private:
   void Show();
@@ -46,14 +46,14 @@ class LabelNews {
   QString text_;
   bool waiting_ = false;  // for the window to show
   // Registered with Qt's cache.
-  QAccessibleInterface* interface_ = nullptr;
-  QAccessibleInterface* textInterface_ = nullptr;
+  QAccessibleInterface* notification_ = nullptr;
+  QAccessibleInterface* newsText_ = nullptr;
 };
 
-// A status bar where statusBar holds, as a screen reader looks for the status line of a window;
-// a label otherwise.
+// A status bar while statusLine says so, as a screen reader looks for the status line of a
+// window; a label otherwise.
 QAccessibleInterface* NewLabelInterface(QLabel* label, const LabelNews& news,
-                                        const bool& statusBar);
+                                        std::function<bool()> statusLine);
 // A top-level window as a frame, whose name is its title: what a screen reader reads as the
 // window's title.
 QAccessibleInterface* NewWindowInterface(QWidget* window);
