@@ -19,20 +19,9 @@
 #include "platform/internal/scaling.h"
 #include "platform/internal/self_describing.h"
 #include "platform/internal/widgets.h"
+#include "platform/internal/window_placement.h"
 
 namespace platform {
-
-namespace {
-
-// Whether the window at its size, before it shows, fits the screen it will open on.
-bool FitsItsScreen(const QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return false;
-  const QSize room = screen->availableGeometry().size();
-  return window.width() <= room.width() && window.height() <= room.height();
-}
-
-}  // namespace
 
 namespace detail {
 
@@ -222,7 +211,7 @@ void TPaintBox::Resized() {
   // Made at the scale the box will show at, as far as it is known before the window shows, so
   // that showing it at 200 % makes no second surface: the screen's, unless the window is too
   // large for it and shrinks when it shows.
-  if (FitsItsScreen(*view_->window())) SetDeviceScale(Canvas, DeviceScale());
+  if (detail::ShowsAtFullSize(*view_->window())) SetDeviceScale(Canvas, DeviceScale());
   ResizeSurface(Canvas, Width(), Height(), Owner().Color());
   Invalidate();
 }

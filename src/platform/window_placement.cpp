@@ -55,6 +55,13 @@ QRect FreeArea(const QScreen& screen) {
   return area;
 }
 
+// Before the window manager has framed it, a window has, as far as Qt knows, no screen of its
+// own: the screen is the one under its corner.
+const QScreen& ScreenOpenedOn(const QWidget& view) {
+  const QScreen* screen = QGuiApplication::screenAt(view.geometry().topLeft());
+  return screen ? *screen : *view.screen();
+}
+
 bool OnSomeScreen(const QRect& frame) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
@@ -90,9 +97,15 @@ void WindowPlacement::PositionSet(int left, int top) {
 void WindowPlacement::ShowRequested() {
   if (view_.frameGeometry() != view_.geometry()) return;
   const QRect client = view_.geometry();
-  const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
   const QRect frame(client.topLeft(), client.size().grownBy(AssumedFrame));
-  ZoomAndMoveToFit(screen ? *screen : *view_.screen(), frame, AssumedFrame);
+  ZoomAndMoveToFit(ScreenOpenedOn(view_), frame, AssumedFrame);
+}
+
+bool ShowsAtFullSize(const QWidget& view) {
+  if (QGuiApplication::screens().isEmpty()) return false;
+  const QSize framed = view.size().grownBy(AssumedFrame);
+  const QSize room = FreeArea(ScreenOpenedOn(view)).size();
+  return framed.width() <= room.width() && framed.height() <= room.height();
 }
 
 // The form's filter on the window was installed first, so this one sees each event before it: the

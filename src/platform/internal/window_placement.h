@@ -23,6 +23,10 @@ class TForm;
 
 namespace detail {
 
+// Whether the window, not framed yet, shows at its full size when it shows, as its placement then
+// judges it with the frame assumed, or is shrunk to fit its screen.
+bool ShowsAtFullSize(const QWidget& view);
+
 // Lives as long as the form's widget, which is view.
 class WindowPlacement final : public QObject, public QAbstractNativeEventFilter {
  public:
