@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_cells.h"
 #include "engine/board.h"
 #include "engine/move_value.h"
 #include "fresh_modules.h"
@@ -93,14 +94,6 @@ class ControllerTest : public ::testing::Test {
             },
             [this](const std::string& news) { told.push_back(news); }};
   }
-  // The computer's mark on the board stands framed, 0 for none.
-  static engine::CellIndex FramedCell() {
-    for (int cell = 1; cell <= engine::CellTotal; ++cell)
-      if (DrawnLook(static_cast<engine::CellIndex>(cell)).framed)
-        return static_cast<engine::CellIndex>(cell);
-    return 0;
-  }
-
   // A user's move: the mouse enters the cell, then presses.
   void Play(std::initializer_list<int> cells) {
     for (int cell : cells) {

@@ -31,4 +31,10 @@ inline engine::CellMask SignedCells() {
   return DrawnCells([](const CellLook& look) { return look.sign.has_value(); });
 }
 
+// The cell whose mark stands framed, the lowest if there were more, 0 for none.
+inline engine::CellIndex FramedCell() {
+  const engine::CellMask framed = DrawnCells([](const CellLook& look) { return look.framed; });
+  return framed == 0 ? 0 : engine::LowestCell(framed);
+}
+
 }  // namespace game

@@ -17,10 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_cells.h"
 #include "engine/board.h"
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/game_menu.h"
+#include "game/hint_text.h"
 #include "game/main_window.h"
 #include "opponent/opponent.h"
 #include "opponent/puzzles.h"
@@ -69,21 +71,9 @@ std::string HintOnCell(int cell) {
   return HintOnBoard(CellCentre(cell));
 }
 
-// The cells whose look, as the view drew it, has what the test asks for.
-std::vector<int> CellsDrawn(const std::function<bool(const game::CellLook&)>& has) {
-  std::vector<int> cells;
-  for (int cell = 1; cell <= engine::CellTotal; ++cell)
-    if (has(game::DrawnLook(static_cast<engine::CellIndex>(cell)))) cells.push_back(cell);
-  return cells;
-}
-
 // Places on the board between the cells: above the small layer's left, left of the middle one,
 // below the middle one.
 constexpr QPoint WhiteArea[] = {{300, 100}, {150, 300}, {400, 520}};
-
-constexpr char MenuHintText[] =
-    "Een klik met de rechterknop of F10 opent het spelmenu:\n"
-    "tegen de computer, de coach, de puzzels. F1 opent de hulp.";
 
 class HintWindowTest : public LiveWindowTest {
  protected:
@@ -117,8 +107,8 @@ TEST_F(HintWindowTest, ThePicturesNameTheirKeysAndWhereNoCellIsTheMenuAndTheHelp
     EXPECT_EQ(WidgetOf(*p.control)->accessibleName().toStdString(), p.name);
   }
   for (const QPoint at : WhiteArea)
-    EXPECT_EQ(HintOnBoard(at), MenuHintText) << at.x() << "," << at.y();
-  EXPECT_EQ(HintOn(*Form1->msgtext), MenuHintText);
+    EXPECT_EQ(HintOnBoard(at), game::MenuHint()) << at.x() << "," << at.y();
+  EXPECT_EQ(HintOn(*Form1->msgtext), game::MenuHint());
   // Aiming at the cells brings up nothing, empty or with a plain mark.
   PlayCell(14);
   for (const int cell : {14, 1, 27})
@@ -160,7 +150,7 @@ TEST_F(HintWindowTest, AValuedCellSaysInWordsWithWhoseMarkTheGameIsWon) {
   PlayCells({1, 10, 2, 11});
   Click(Form1->analyseBtn);
   EXPECT_EQ(HintOnCell(3), "W1: u wint met deze zet");
-  EXPECT_EQ(HintOnBoard(WhiteArea[0]), MenuHintText) << "between the values";
+  EXPECT_EQ(HintOnBoard(WhiteArea[0]), game::MenuHint()) << "between the values";
 }
 
 // O's first mark in the corner gives the won game away: the coach signs it and outlines the
@@ -172,8 +162,7 @@ TEST_F(HintWindowTest, TheCoachsSignAndOutlinesSayWhatTheyMeanAndWhoseTheyAre) {
   PlayCell(1);
   ASSERT_EQ(game::DrawnLook(1).sign, engine::Verdict::Mistake);
   EXPECT_EQ(HintOnCell(1), "De coach: ? fout, een gewonnen stelling weggegeven");
-  ASSERT_EQ(CellsDrawn([](const game::CellLook& look) { return look.lesson || look.refutation; }),
-            std::vector<int>{14});
+  ASSERT_EQ(game::LessonCells() | game::RefutationCells(), engine::CellBit(14));
   EXPECT_EQ(HintOnCell(14),
             "Omlijnd: hier was een betere zet voor O, volgens de coach\n"
             "Omlijnd: hier wint X met zijn beste antwoord, volgens de coach");
@@ -191,10 +180,10 @@ TEST_F(HintWindowTest, TheComputersLastMarkAndTheWinningLineAreNamed) {
   computer.level = opponent::StrongestLevel;
   computer.random = opponent::RandomSource(3);
   Open(std::move(computer));
-  const std::vector<int> framed =
-      CellsDrawn([](const game::CellLook& look) { return look.framed; });
-  ASSERT_EQ(framed.size(), 1u);
-  EXPECT_EQ(HintOnCell(framed[0]), "De laatste zet van de computer");
+  const engine::CellMask framed =
+      game::DrawnCells([](const game::CellLook& look) { return look.framed; });
+  ASSERT_EQ(engine::CellCount(framed), 1);
+  EXPECT_EQ(HintOnCell(engine::LowestCell(framed)), "De laatste zet van de computer");
 
   game::StartMode(game::GameMode::TwoPeople);
   Click(Form1->newBtn);

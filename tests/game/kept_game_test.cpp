@@ -64,10 +64,6 @@ class KeptGameTest : public ::testing::Test {
   static std::vector<int> Marks() {
     return {std::begin(engine::Board) + 1, std::begin(engine::Board) + 1 + engine::CellTotal};
   }
-  static engine::CellIndex FramedCell() {
-    const engine::CellMask framed = DrawnCells([](const CellLook& look) { return look.framed; });
-    return framed == 0 ? 0 : engine::LowestCell(framed);
-  }
   // The person's fastest win to the end, the computer defending.
   void SolvePuzzle() {
     while (CurrentGameState() == AwaitingMove) {
