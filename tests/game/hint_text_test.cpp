@@ -1,4 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "values_by_move.h"  // SPDX-License-Identifier: GPL-3.0-or-later
 // The hints' words: what a value on a cell means in words, and what a cell's hint tells of what
 // the view drew there. The view draws on a canvas without pixels; only its record is read.
 
@@ -16,6 +17,7 @@
 #include "game/hint_text.h"
 #include "game/players.h"
 #include "platform/canvas.h"
+#include "values_by_move.h"
 
 namespace game {
 namespace {
@@ -23,14 +25,6 @@ namespace {
 using engine::CellBit;
 using engine::CellIndex;
 using engine::MoveValue;
-
-// As the engine writes them: W n for 101 - n, V n for n - 1.
-constexpr MoveValue Win(int plies) {
-  return static_cast<MoveValue>(101 - plies);
-}
-constexpr MoveValue Loss(int plies) {
-  return static_cast<MoveValue>(plies - 1);
-}
 
 // The mover's marks are the odd plies from the one on the cell, the other's the even ones.
 TEST(ValueHint, SaysWithWhichOfWhoseMarksTheGameIsWon) {

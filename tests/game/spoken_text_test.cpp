@@ -1,4 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "values_by_move.h"  // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told, each announcement as it reads for the values put into it: words
 // and commas only, the cells named that the board only outlines, whose side is whose.
 
@@ -12,13 +13,10 @@
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
 #include "fresh_modules.h"
+#include "values_by_move.h"
 
 namespace game {
 namespace {
-
-constexpr engine::MoveValue Win(int move) {
-  return static_cast<engine::MoveValue>(engine::WinNow + 1 - move);
-}
 
 bool Speakable(const std::string& text) {
   return text.find_first_of("():;!?\"-") == std::string::npos;

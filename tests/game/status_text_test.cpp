@@ -1,4 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "values_by_move.h"  // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences of the status line, each as it reads for the values put into it: the blanks
 // between the parts, the singular and plural, whose side is whose.
 
@@ -9,16 +10,10 @@
 #include <string>
 
 #include "engine/move_value.h"
+#include "values_by_move.h"
 
 namespace game {
 namespace {
-
-constexpr engine::MoveValue Win(int move) {
-  return static_cast<engine::MoveValue>(engine::WinNow + 1 - move);
-}
-constexpr engine::MoveValue Loss(int move) {
-  return static_cast<engine::MoveValue>(move - 1);
-}
 
 TEST(StatusText, ComposesEachSentenceWithItsValues) {
   const int counts[3] = {3, 1, 0};
