@@ -104,25 +104,34 @@ TEST_F(KeptGameTest, AnotherOpponentPlaysOnFromThePositionTheComputerWhenItIsIts
     std::vector<engine::CellIndex> start;
     std::vector<int> played;  // by the person, the last one perhaps leading to the pause
     Player to;
-    bool replies;  // the computer's mark is pending after the change
+    bool replies;      // the computer's mark is pending after the change
+    bool startsPause;  // the pace timer starts for it, rather than running on
   } cases[] = {
-      {"two people, X to move: the computer takes X", 0, {14}, {}, 2, true},
-      {"two people, O to move: the computer takes X and waits", 0, {14, 1}, {}, 2, false},
-      {"two people, X to move: the computer takes O and waits", 0, {14}, {}, 1, false},
+      {"two people, X to move: the computer takes X", 0, {14}, {}, 2, true, true},
+      {"two people, O to move: the computer takes X and waits", 0, {14, 1}, {}, 2, false, false},
+      {"two people, X to move: the computer takes O and waits", 0, {14}, {}, 1, false, false},
       {"against X on the person's turn: the computer changes to O, to move",
        2,
        {14, 1},
        {},
        1,
+       true,
        true},
-      {"in the computer's pause: two people, the reply called off", 2, {}, {14}, 0, false},
+      {"in the computer's pause: two people, the reply called off", 2, {}, {14}, 0, false, false},
       {"in the computer's pause: the computer changes to the side not to move",
        2,
        {},
        {14},
        1,
+       false,
        false},
-      {"in the computer's pause: the same opponent again goes on pausing", 2, {}, {14}, 2, true},
+      {"in the computer's pause: the same opponent again goes on pausing",
+       2,
+       {},
+       {14},
+       2,
+       true,
+       false},
   };
   for (const auto& c : cases) {
     Start(c.from, c.start);
@@ -134,8 +143,7 @@ TEST_F(KeptGameTest, AnotherOpponentPlaysOnFromThePositionTheComputerWhenItIsIts
     EXPECT_EQ(CurrentSetup().computer, c.to) << c.what;
     EXPECT_EQ(Marks(), marks) << c.what;
     EXPECT_EQ(CurrentGameState(), c.replies ? AwaitingReply : AwaitingMove) << c.what;
-    const bool pausedBefore = !c.played.empty();
-    EXPECT_EQ(replyTimerStarts - timerStarts, c.replies && !(pausedBefore && c.from == c.to))
+    EXPECT_EQ(replyTimerStarts - timerStarts, c.startsPause ? 1 : 0)
         << c.what << ": the pause starts when the computer's turn comes";
     if (c.replies) {
       EXPECT_EQ(status.find(std::string(1, engine::PlayerMark[c.to]) + " (computer) denkt na"), 0u)
