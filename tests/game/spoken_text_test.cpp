@@ -55,8 +55,12 @@ TEST(SpokenText, ComposesEachAnnouncementWithItsValues) {
        "de computer wint met laag 1, groot, rij 1, kolom 1 en laag 1, groot, rij 1, kolom 2 en "
        "laag "
        "1, groot, rij 1, kolom 3"},
-      {WinnerWords(1, 2, {1, 2, 3}).substr(0, 12), "u wint met l"},
-      {WinnerWords(1, 0, {1, 2, 3}).substr(0, 12), "O wint met l"},
+      {WinnerWords(1, 2, {1, 2, 3}),
+       "u wint met laag 1, groot, rij 1, kolom 1 en laag 1, groot, rij 1, kolom 2 en laag 1, "
+       "groot, rij 1, kolom 3"},
+      {WinnerWords(1, 0, {1, 2, 3}),
+       "O wint met laag 1, groot, rij 1, kolom 1 en laag 1, groot, rij 1, kolom 2 en laag 1, "
+       "groot, rij 1, kolom 3"},
       {Sentences({TurnWords(2), PuzzleGoalWords(2), ""}), "X aan zet. Win in 2 zetten"},
       {PuzzleGoalWords(1), "win in 1 zet"},
       {Sentences(
