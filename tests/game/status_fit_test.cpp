@@ -12,10 +12,8 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,14 +27,11 @@
 #include "game/controller.h"
 #include "game/main_window.h"
 #include "game/status_text.h"
-#include "game/translation.h"
 #include "platform/internal/qt_font.h"
 #include "platform/internal/scaling.h"
 #include "platform/internal/screen_fit.h"
 #include "platform/internal/widgets.h"
 #include "window_driver.h"
-
-#include <libintl.h>
 
 namespace {
 
