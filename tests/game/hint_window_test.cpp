@@ -196,11 +196,7 @@ TEST_F(HintWindowTest, TheComputersLastMarkAndTheWinningLineAreNamed) {
 
 // Whether the menu came up, dismissed at once, while `press` ran.
 bool MenuOpenedBy(const std::function<void()>& press) {
-  const std::shared_ptr<bool> dismissed = DismissNextMenu();
-  press();
-  // The dismissal waits no longer for a menu that did not come.
-  platform::Application->ProcessMessages();
-  return *dismissed;
+  return WhileOpen(press, Escape);
 }
 
 void RightClick(const platform::TControl& control) {

@@ -237,24 +237,6 @@ TEST_F(KeyboardWindowTest, KeysDuringTheAnalysisDoNothingAndCtrlQClosesWhenItEnd
   EXPECT_FALSE(Form1->Visible()) << "closed once the analysis ran out";
 }
 
-// Runs `inside` once the next popup or modal window is up, as a person then acts on it; says
-// whether one came up. The window is gone once `open` returns.
-bool WhileOpen(std::function<void()> open, std::function<void(QWidget*)> inside) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                       : QApplication::activeModalWidget();
-    seen = shown != nullptr;
-    if (shown) inside(shown);
-  });
-  open();
-  return seen;
-}
-
-void Escape(QWidget* window) {
-  QTest::keyClick(window, Qt::Key_Escape);
-}
-
 TEST_F(KeyboardWindowTest, F10ShiftF10TheMenuKeyAndARightClickOffTheCellsOpenTheMenu) {
   const std::function<void()> openers[] = {
       [] { Key(Qt::Key_F10); },

@@ -86,6 +86,26 @@ inline std::shared_ptr<bool> DismissNextMenu() {
   return dismissed;
 }
 
+// Runs `inside` once the next popup or modal window is up, as a person then acts on it; says
+// whether one came up. The window is gone once `open` returns; where none came, the look for one
+// is over by then too, so that it never runs into a later test.
+inline bool WhileOpen(const std::function<void()>& open, std::function<void(QWidget*)> inside) {
+  const auto seen = std::make_shared<bool>(false);
+  QTimer::singleShot(0, [seen, inside = std::move(inside)] {
+    QWidget* shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                       : QApplication::activeModalWidget();
+    *seen = shown != nullptr;
+    if (shown) inside(shown);
+  });
+  open();
+  platform::Application->ProcessMessages();
+  return *seen;
+}
+
+inline void Escape(QWidget* window) {
+  QTest::keyClick(window, Qt::Key_Escape);
+}
+
 inline void Click(platform::TImage* image) {
   QWidget* widget = WidgetOf(*image);
   SendMouse(widget, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
