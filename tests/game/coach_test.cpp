@@ -19,6 +19,7 @@
 #include "game/board_view.h"
 #include "game/controller.h"
 #include "game/players.h"
+#include "mouse_play.h"
 #include "platform/canvas.h"
 #include "reference_review.h"
 
@@ -47,12 +48,6 @@ class CoachTest : public ::testing::Test {
   }
   void Start(engine::Player computer = 0, bool coach = true, std::uint32_t seed = 1) {
     StartWith({{}, computer, opponent::DefaultLevel, opponent::RandomSource(seed), coach});
-  }
-  void Play(std::initializer_list<int> cells) {
-    for (int cell : cells) {
-      TrackHover(static_cast<engine::CellIndex>(cell));
-      ExecuteCommand(PlaceMark);
-    }
   }
   // The best cells of the player to move by the straightforward search.
   static engine::CellMask ReferenceBestCells() {

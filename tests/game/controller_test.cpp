@@ -20,6 +20,7 @@
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/cell_cursor.h"
+#include "mouse_play.h"
 #include "opponent/puzzles.h"
 #include "platform/canvas.h"
 #include "puzzle_cells.h"
@@ -93,13 +94,6 @@ class ControllerTest : public ::testing::Test {
               return pointerCell;
             },
             [this](const std::string& news) { told.push_back(news); }};
-  }
-  // A user's move: the mouse enters the cell, then presses.
-  void Play(std::initializer_list<int> cells) {
-    for (int cell : cells) {
-      TrackHover(static_cast<engine::CellIndex>(cell));
-      ExecuteCommand(PlaceMark);
-    }
   }
   Status LastStatus() const { return statuses.empty() ? Status{} : statuses.back(); }
   Trace Now() const {

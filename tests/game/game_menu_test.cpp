@@ -20,6 +20,7 @@
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
+#include "mouse_play.h"
 #include "platform/canvas.h"
 #include "puzzle_cells.h"
 
@@ -68,15 +69,6 @@ class GameMenuTest : public ::testing::Test {
     for (const platform::TMenuItem& item : Items())
       if (item.Checked) checked.push_back(item.Caption);
     return checked;
-  }
-  void Play(std::initializer_list<int> cells) {
-    for (int cell : cells) {
-      TrackHover(static_cast<engine::CellIndex>(cell));
-      ExecuteCommand(PlaceMark);
-    }
-  }
-  static std::vector<int> Marks() {
-    return {std::begin(engine::Board) + 1, std::begin(engine::Board) + 1 + engine::CellTotal};
   }
   void StartPuzzle() {
     SetUpGame({{}, 0, 3, opponent::RandomSource(1), false, opponent::MakePuzzleSeries(5)});

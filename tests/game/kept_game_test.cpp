@@ -19,6 +19,7 @@
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/controller.h"
+#include "mouse_play.h"
 #include "opponent/puzzles.h"
 #include "platform/canvas.h"
 #include "puzzle_cells.h"
@@ -54,15 +55,6 @@ class KeptGameTest : public ::testing::Test {
                opponent::RandomSource(1),
                false,
                opponent::MakePuzzleSeries(PuzzleSeed)});
-  }
-  void Play(std::initializer_list<int> cells) {
-    for (int cell : cells) {
-      TrackHover(static_cast<engine::CellIndex>(cell));
-      ExecuteCommand(PlaceMark);
-    }
-  }
-  static std::vector<int> Marks() {
-    return {std::begin(engine::Board) + 1, std::begin(engine::Board) + 1 + engine::CellTotal};
   }
   // The person's fastest win to the end, the computer defending.
   void SolvePuzzle() {
