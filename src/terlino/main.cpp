@@ -39,11 +39,11 @@ namespace {
 constexpr std::chrono::seconds ReviewsWaitAtClose{3};
 
 // The catalogues beside the program in the build folder, else where they are installed from the
-// installed program's folder.
+// installed program's folder; a folder relative to where the program was started would be any.
 std::string CatalogueFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return settings::LocaleFromProgram;
+  if (error) return settings::InstalledLocale;
   const std::filesystem::path built = program.parent_path() / "locale";
   if (std::filesystem::is_directory(built, error)) return built.string();
   return (program.parent_path() / settings::LocaleFromProgram).lexically_normal().string();
