@@ -10,6 +10,11 @@ scratch=$(mktemp -d -p "${scratch_parent:-${TMPDIR:-/tmp}}")
 # The game remembers the window's choices in the desktop's settings folder: a check's game uses a
 # folder of its own, empty at the start, never the user's.
 export XDG_CONFIG_HOME=$scratch/config
+# The game speaks the language the locale names, and the checks look for its Dutch texts: C gives
+# Dutch (language_check.sh), whatever locale the caller runs in. A check of another language sets
+# its own after sourcing.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 game_pid= x_manager= x_server= x_display= window=
 x_session_end() {
   local pid
