@@ -272,7 +272,8 @@ def case_puzzle(orca, analyser):
         if "wint met" in mine:
             break
         reply = orca.hear(rf"^{computer} zet op ")
-        check(re.search(r"Win in \d+ zetn?\.$|Win in 1 zet\.$|Win in \d+ zetten\.$", reply),
+        # One mark takes the singular, any other count the plural.
+        check(re.search(r"Win in (?:1 zet|(?!1 )\d+ zetten)\.$", reply),
               f"the countdown was spoken as {reply!r}")
         check_once_and_brailled(orca, reply.rstrip("."))
         board[computer].append(cell_named(reply))
