@@ -121,14 +121,17 @@ take_menu() {
   close_menu
 }
 
-# A click on a free cell places a mark there: the window takes input.
+# A click on a free cell places a mark there: the window takes input. A cell already taken would
+# show a mark whatever the click did.
 takes_a_mark() {
-  local cell
+  local cell free=
   shot
   for cell in 14 1 27; do
     find_cell "$cell"
-    (($(colour_in "$cell_area" "$red") + $(colour_in "$cell_area" "$blue") == 0)) && break
+    (($(colour_in "$cell_area" "$red") + $(colour_in "$cell_area" "$blue") == 0)) &&
+      free=$cell && break
   done
+  [ -n "$free" ] || fail "none of the cells 14, 1 and 27 is free for a mark"
   click_at --window "$window" "$cell_x" "$cell_y"
   xdotool mousemove 5 5
   wait_until 10 "a click on cell $cell placed no mark" cell_marked
