@@ -74,6 +74,6 @@ wait_until 10 "no O on 13 after the bus went" marked 13 "#FF0000"
 
 xdotool windowclose "$window"
 await_game_end "its window was destroyed"
-said=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true)
+said=$(said)
 ((status == 0)) || fail "status $status, not 0: $said"
 (($(grep -c . <<<"$said") <= 1)) || fail "more than one line after the bus went: $said"

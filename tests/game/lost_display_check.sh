@@ -137,7 +137,7 @@ reader=
 
 # The close's line, when reviews were lost, then the lost display's; Qt's note that the machine
 # has no runtime directory aside.
-said=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true)
+said=$(said)
 lost=0
 count_line='^terlino: ([0-9]+) of the reviews (is|are) lost: '
 count_line+='standard output did not take (it|them) within 3 seconds$'

@@ -58,9 +58,6 @@ same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
 window_is() { shot && same_picture "$1" "$scratch/window.png"; }
 window_settled() { shot && cp "$scratch/window.png" "$scratch/before.png" && window_is "$scratch/before.png"; }
 
-# What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
-# depends on where the check runs.
-said() { grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true; }
 said_lines() { said | wc -l; }
 
 # Starts the game with the arguments given, the pointer away from the window so that it shows no

@@ -56,6 +56,6 @@ wmctrl -i -c "$window"
 await_game_end "the window manager's close"
 ((status == 0)) || fail "status $status, not 0: $(cat "$scratch/err")"
 # Qt's note that the machine has no runtime directory is the only line allowed.
-if grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" >&2; then
+if said | grep '' >&2; then
   fail "unexpected lines on stderr"
 fi

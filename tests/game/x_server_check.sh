@@ -47,12 +47,6 @@ any_window() {
   [ -n "$window" ]
 }
 
-# What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
-# depends on where the check runs.
-said() {
-  grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
-}
-
 # A mark on the centre cell, as in window_system_close_check.sh, shows red, and a close through
 # the window system ends the game with status 0.
 mark_and_close() {

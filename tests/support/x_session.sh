@@ -124,6 +124,12 @@ await_game_end() {
   game_pid=
 }
 
+# What the game wrote on standard error to $scratch/err, but for Qt's note that the machine has no
+# runtime directory, which depends on where the check runs.
+said() {
+  grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
+}
+
 # Puts where a cell lies in cell_left, cell_top, cell_right and cell_bottom (the last two just
 # outside its filled area), the area as WxH+X+Y in cell_area and its centre in cell_x and cell_y:
 # in client pixels, or with --screen in screen pixels where the window shows without a window
