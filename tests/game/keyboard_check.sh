@@ -46,8 +46,6 @@ keys_until() {
   xdotool key --delay 100 "$@"
   wait_until 5 "after the keys $*: not $test" shot_shows "$test"
 }
-visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
-more_windows_than() { (($(visible_windows) > $1)); }
 help_shown() { xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null; }
 help_gone() { ! help_shown; }
 

@@ -18,9 +18,6 @@ fail() {
 }
 
 shows() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-# The menu is a window of the game's own without a name.
-visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
-more_windows_than() { (($(visible_windows) > $1)); }
 has_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 
 case $case in

@@ -114,6 +114,12 @@ find_window() {
   return 1
 }
 
+# How many windows of the game's show, and whether more than the number given do, for wait_until:
+# the menu is a window of the game's own without a name, which find_window does not find.
+# usage: more_windows_than NUMBER
+visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
+more_windows_than() { (($(visible_windows) > $1)); }
+
 # Waits up to ten seconds for the game in $game_pid to end after what is named, and puts its exit
 # status in $status; fails, saying so, when it still runs.
 # usage: await_game_end WHAT
