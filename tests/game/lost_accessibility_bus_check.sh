@@ -54,7 +54,7 @@ xdotool windowfocus --sync "$window"
 # Whether the cell shows the mark in the colour given (O red, X blue).
 marked() {
   find_cell "$1"
-  (($(count_colour "$window" "$cell_area" "$2") > 0))
+  pixels_of "$window" "$cell_area" "$2" -gt 0
 }
 # The first key shows the cursor on the centre cell; O is placed there.
 xdotool key --delay 100 Right Return
