@@ -43,11 +43,7 @@ start_x_server 1280x1024x24 -noreset
 start_window_manager
 
 shot() { screenshot "$window" "$scratch/window.png"; }
-colour_in() {
-  convert "$scratch/window.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
+colour_in() { count_colour_in "$scratch/window.png" "$1" "$2"; }
 status_painted() {
   shot && (($(colour_in "$status_area" "$red") + $(colour_in "$status_area" "$blue") > 0))
 }

@@ -187,13 +187,20 @@ screenshot() {
   import -window "$1" "$2"
 }
 
+# Prints how many pixels of the colour (#RRGGBB) a picture holds in the rectangle given: a file, or
+# - for standard input.
+# usage: count_colour_in PICTURE WxH+X+Y COLOUR
+count_colour_in() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+    awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
+      END { print n + 0 }'
+}
+
 # Prints how many pixels of the colour (#RRGGBB) a fresh screenshot of a window, or of the whole
 # screen for root, holds in the rectangle given.
 # usage: count_colour WINDOW WxH+X+Y COLOUR
 count_colour() {
-  screenshot "$1" png:- | convert - -crop "$2" +repage -format %c histogram:info:- |
-    awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
+  screenshot "$1" png:- | count_colour_in - "$2" "$3"
 }
 
 # Whether a fresh screenshot of a window, or of the whole screen for root, holds as many pixels of
