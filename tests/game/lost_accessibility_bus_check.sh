@@ -7,16 +7,7 @@
 # session of its own whose launcher starts the accessibility bus, as a desktop's does.
 # usage: lost_accessibility_bus_check.sh GAME CELLS (CELLS: the cell_place program)
 set -euo pipefail
-# The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
-# side by side do not meet there.
-if [ -z "${LOST_BUS_CHECK_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  LOST_BUS_CHECK_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
-    status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/dbus_session.sh"
 game=$1 cells=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
