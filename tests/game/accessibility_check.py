@@ -696,11 +696,13 @@ def case_language(window, xid, language):
     names = window.cell_names()
     check(cell in names, f"no cell named {cell!r} among {names[:3]}")
     check(window.button(picture) is not None, f"no picture named {picture!r}")
-    window.listen("focus:")
+    window.listen("focus:", "object:state-changed:showing")
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
-    # A menu opened by a key gives its first item the focus with the first Down.
+    # A menu opened by a key gives its first item the focus with the first Down, once it shows: a
+    # Down before that goes to the board.
     keys("F10")
-    pump(1, lambda: False)
+    check(pump(10, lambda: any(e[0] == "object:state-changed:showing" and e[1] == "popup menu"
+                               and e[4] for e in window.events)), "F10 showed no menu")
     keys("Down")
     check(pump(10, lambda: any(e[0] == "focus:" and e[1] == "menu item" for e in window.events)),
           "the menu told no item as the focus")
