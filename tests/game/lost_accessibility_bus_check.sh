@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The accessibility bus goes away in the middle of a game of two people played with keys, while a
 # screen reader listens on it, so that Qt shows each key to the bus before the game takes it. The
-# game goes on: after 20 more keys their marks stand, the game has said at most one line about it,
+# game goes on: after 19 more keys their marks stand, the game has said at most one line about it,
 # and it closes with status 0. On an X server of its own without a window manager, in a D-Bus
 # session of its own whose launcher starts the accessibility bus, as a desktop's does.
 # usage: lost_accessibility_bus_check.sh GAME CELLS (CELLS: the cell_place program)
