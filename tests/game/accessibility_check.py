@@ -19,6 +19,9 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   coached   with the coach: a weaker mark's announcement, the reply, and the keys that tell the
             last announcement again, the position and the status line; the edge and a taken cell
   puzzle    a puzzle's start, a wrong mark, its take-back and the solution to the end, as told
+  english   the window in English, as the locale names it: the status line, a cell, a picture,
+            the menu's first item and the help's caption and first heading, read on the bus
+  dutch     the same in Dutch
 
 usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE... | WINDOW]
 """
