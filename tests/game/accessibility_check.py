@@ -19,6 +19,9 @@ actions; keys go to the window through xdotool, and no mouse event is made. One 
   coached   with the coach: a weaker mark's announcement, the reply, and the keys that tell the
             last announcement again, the position and the status line; the edge and a taken cell
   puzzle    a puzzle's start, a wrong mark, its take-back and the solution to the end, as told
+  english   the window in English, as the locale names it: the status line, a cell, a picture,
+            the menu's first item and the help's caption and first heading, read on the bus
+  dutch     the same in Dutch
 
 usage: accessibility_check.py CASE GAME_PID [ANALYSER MOVE... | WINDOW]
 """
@@ -696,11 +699,13 @@ def case_language(window, xid, language):
     names = window.cell_names()
     check(cell in names, f"no cell named {cell!r} among {names[:3]}")
     check(window.button(picture) is not None, f"no picture named {picture!r}")
-    window.listen("focus:")
+    window.listen("focus:", "object:state-changed:showing")
     subprocess.run(["xdotool", "windowfocus", "--sync", xid], check=True)
-    # A menu opened by a key gives its first item the focus with the first Down.
+    # A menu opened by a key gives its first item the focus with the first Down, once it shows: a
+    # Down before that goes to the board.
     keys("F10")
-    pump(1, lambda: False)
+    check(pump(10, lambda: any(e[0] == "object:state-changed:showing" and e[1] == "popup menu"
+                               and e[4] for e in window.events)), "F10 showed no menu")
     keys("Down")
     check(pump(10, lambda: any(e[0] == "focus:" and e[1] == "menu item" for e in window.events)),
           "the menu told no item as the focus")

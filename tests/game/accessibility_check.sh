@@ -17,18 +17,9 @@
 #   english, dutch two people, with LANG=en_US.UTF-8 or nl_NL.UTF-8: the window in that language
 # usage: accessibility_check.sh GAME ANALYSER CASE
 set -euo pipefail
-# The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
-# side by side do not meet there.
-if [ -z "${ACCESSIBILITY_CHECK_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  ACCESSIBILITY_CHECK_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
-    status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
-game=$1 analyser=$2 case=$3
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/dbus_session.sh"
+game=$1 analyser=$2 case=$3
 source "$here/../support/x_session.sh"
 
 size=1280x1024x24 check=$case moves=()

@@ -21,11 +21,7 @@ game_pid=$!
 find_window 60
 
 shot() { screenshot "$window" "$scratch/window.png"; }
-colour_in() {
-  convert "$scratch/window.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
+colour_in() { count_colour_in "$scratch/window.png" "$1" "$2"; }
 mark_on() {
   find_cell "$1"
   if (($(colour_in "$cell_area" "$red") > 100)); then
@@ -46,8 +42,6 @@ keys_until() {
   xdotool key --delay 100 "$@"
   wait_until 5 "after the keys $*: not $test" shot_shows "$test"
 }
-visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
-more_windows_than() { (($(visible_windows) > $1)); }
 help_shown() { xdotool search --onlyvisible --name '^Hulp bij Terlino \(3D\)$' >/dev/null; }
 help_gone() { ! help_shown; }
 

@@ -2,21 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The accessibility bus goes away in the middle of a game of two people played with keys, while a
 # screen reader listens on it, so that Qt shows each key to the bus before the game takes it. The
-# game goes on: after 20 more keys their marks stand, the game has said at most one line about it,
+# game goes on: after 19 more keys their marks stand, the game has said at most one line about it,
 # and it closes with status 0. On an X server of its own without a window manager, in a D-Bus
 # session of its own whose launcher starts the accessibility bus, as a desktop's does.
 # usage: lost_accessibility_bus_check.sh GAME CELLS (CELLS: the cell_place program)
 set -euo pipefail
-# The accessibility bus's socket lies in the runtime folder: one of its own, so that checks run
-# side by side do not meet there.
-if [ -z "${LOST_BUS_CHECK_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  status=0
-  LOST_BUS_CHECK_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
-    status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/dbus_session.sh"
 game=$1 cells=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
@@ -54,7 +45,7 @@ xdotool windowfocus --sync "$window"
 # Whether the cell shows the mark in the colour given (O red, X blue).
 marked() {
   find_cell "$1"
-  (($(count_colour "$window" "$cell_area" "$2") > 0))
+  pixels_of "$window" "$cell_area" "$2" -gt 0
 }
 # The first key shows the cursor on the centre cell; O is placed there.
 xdotool key --delay 100 Right Return
@@ -74,6 +65,6 @@ wait_until 10 "no O on 13 after the bus went" marked 13 "#FF0000"
 
 xdotool windowclose "$window"
 await_game_end "its window was destroyed"
-said=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true)
+said=$(said)
 ((status == 0)) || fail "status $status, not 0: $said"
 (($(grep -c . <<<"$said") <= 1)) || fail "more than one line after the bus went: $said"

@@ -85,14 +85,13 @@ case $case in
     find_cell "$winning"
     mark_area=$cell_area
     find_cell --screen "$winning"
-    marked() { (($(count_colour "$window" "$mark_area" "#FF0000") > 0)); }
-    unmarked() { ! marked; }
     for ((i = 1; i <= games; ++i)); do
       # A pixel off the last place, so that the pointer moves onto the cell.
       xdotool mousemove $((cell_x + i % 2)) "$cell_y" sleep 0.1 click 1
-      wait_until 10 "game $i: no mark on $winning" marked
+      wait_until 10 "game $i: no mark on $winning" pixels_of "$window" "$mark_area" "#FF0000" -gt 0
       xdotool key BackSpace
-      wait_until 10 "game $i: the mark on $winning not taken back" unmarked
+      wait_until 10 "game $i: the mark on $winning not taken back" \
+        pixels_of "$window" "$mark_area" "#FF0000" -eq 0
     done
     lost_line="terlino: the connection to the X server broke"
     kill "$x_server"
@@ -137,7 +136,7 @@ reader=
 
 # The close's line, when reviews were lost, then the lost display's; Qt's note that the machine
 # has no runtime directory aside.
-said=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true)
+said=$(said)
 lost=0
 count_line='^terlino: ([0-9]+) of the reviews (is|are) lost: '
 count_line+='standard output did not take (it|them) within 3 seconds$'

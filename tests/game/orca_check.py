@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game by keys while Orca listens, and holds what Orca speaks and brailles, as its
 debug log records each SPEECH OUTPUT and BRAILLE LINE, to what a blind player is promised: every
-announcement spoken once and shown on the braille line; the layer said once on a change of
-layer; words and commas only; a word at the edge and on a taken cell; the keys for the last
-announcement, the position and the status line; Orca's own keys for the title and the status
-bar. The player knows only what Orca says: the computer's replies and a puzzle's position are
-read from the announcements.
+announcement spoken once, shown on the braille line and handed on by speech-dispatcher to the
+module that would say it; the layer said once on a change of layer; words and commas only; a word
+at the edge and on a taken cell; the keys for the last announcement, the position and the status
+line; Orca's own keys for the title and the status bar. The player knows only what Orca says: the
+computer's replies and a puzzle's position are read from the announcements.
 
   coached  a whole game with the coach, a weaker mark first, then the analyser's best to the end
   puzzle   a puzzle: its start, a wrong mark, take-back, the solution to the end, the next puzzle
@@ -35,8 +35,9 @@ def check(condition, message):
 
 
 class Orca:
-    def __init__(self, log):
+    def __init__(self, log, spoken):
         self.log = log
+        self.spoken = spoken
         self.seen = 0  # speech lines already matched by an expectation
 
     def lines(self, pattern):
@@ -67,6 +68,21 @@ class Orca:
             check(time.monotonic() < deadline,
                   f"Orca did not speak {what or pattern!r} within {seconds} s; it last spoke "
                   f"{spoken[self.seen:][-8:]}")
+            time.sleep(0.1)
+
+    def dispatched(self, text, seconds=10):
+        """Awaits the text in what speech-dispatcher's module wrote, after Orca logged it. The
+        module takes a sentence at a time, on a line of its own: the white space is left out of
+        the comparison."""
+        wanted = "".join(text.split())
+        deadline = time.monotonic() + seconds
+        while True:
+            with open(self.spoken, errors="replace") as spoken:
+                lines = spoken.read().splitlines()
+            if wanted in "".join("".join(lines).split()):
+                return
+            check(time.monotonic() < deadline,
+                  f"{text!r} never reached speech-dispatcher's module; it last wrote {lines[-6:]}")
             time.sleep(0.1)
 
     def brailled(self, text, seconds=10):
@@ -128,6 +144,7 @@ def position_heard(text):
 def check_once_and_brailled(orca, text):
     spoken = [s for s in orca.speech() if s.rstrip(".") == text]
     check(len(spoken) == 1, f"{text!r} spoken {len(spoken)} times")
+    orca.dispatched(text)
     orca.brailled(text)
     check(not UNSPOKEN.search(text), f"{text!r} holds signs Orca speaks or drops")
 
@@ -255,7 +272,8 @@ def case_puzzle(orca, analyser):
         if "wint met" in mine:
             break
         reply = orca.hear(rf"^{computer} zet op ")
-        check(re.search(r"Win in \d+ zetn?\.$|Win in 1 zet\.$|Win in \d+ zetten\.$", reply),
+        # One mark takes the singular, any other count the plural.
+        check(re.search(r"Win in (?:1 zet|(?!1 )\d+ zetten)\.$", reply),
               f"the countdown was spoken as {reply!r}")
         check_once_and_brailled(orca, reply.rstrip("."))
         board[computer].append(cell_named(reply))
@@ -267,7 +285,7 @@ def case_puzzle(orca, analyser):
 
 def main():
     case, log, spoken, analyser = sys.argv[1:5]
-    orca = Orca(log)
+    orca = Orca(log, spoken)
     try:
         {"coached": case_coached, "puzzle": case_puzzle}[case](orca, analyser)
     except CheckFailed as failure:

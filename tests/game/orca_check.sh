@@ -9,16 +9,9 @@
 #   puzzle   the first puzzle of the series of seed 7
 # usage: orca_check.sh GAME ANALYSER CASE
 set -euo pipefail
-if [ -z "${ORCA_CHECK_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  chmod 700 "$runtime"
-  status=0
-  ORCA_CHECK_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
-game=$1 analyser=$2 case=$3
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/dbus_session.sh"
+game=$1 analyser=$2 case=$3
 source "$here/../support/x_session.sh"
 speaker= reader=
 # Orca may hang in its own shutdown once its X server has gone: it gets five seconds, then is

@@ -15,7 +15,6 @@ game=$1 cells=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
 readonly value_blue="#0000FF" tip_yellow="#FFFFDC"
-export XDG_CONFIG_HOME=$scratch/config
 start_window_manager
 
 "$game" 14 1 9 2>/dev/null &

@@ -8,11 +8,7 @@ find_control --screen msgtext
 readonly status_area=$control_area
 
 # How many pixels of a colour the last screenshot holds in an area.
-colour_in() {
-  convert "$scratch/screen.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
+colour_in() { count_colour_in "$scratch/screen.png" "$1" "$2"; }
 # The mark the last screenshot shows on a cell, O, X or nothing.
 mark_on() {
   find_cell --screen "$1"

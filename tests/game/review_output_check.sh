@@ -80,7 +80,7 @@ case $case in
     xdotool windowclose "$window"
     await_game_end "its window was destroyed"
     [ "$status" -eq 1 ] || fail "status $status, not 1, with reviews lost"
-    said=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true)
+    said=$(said)
     [ "$said" = "terlino: cannot write the reviews: Broken pipe; no more are written" ] ||
       fail "not the one line of the reader that left: $(cat -A "$scratch/err")"
     ;;

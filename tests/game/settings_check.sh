@@ -43,11 +43,7 @@ start_x_server 1280x1024x24 -noreset
 start_window_manager
 
 shot() { screenshot "$window" "$scratch/window.png"; }
-colour_in() {
-  convert "$scratch/window.png" -crop "$1" +repage -format %c histogram:info:- |
-    awk -v colour="$2" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
-}
+colour_in() { count_colour_in "$scratch/window.png" "$1" "$2"; }
 status_painted() {
   shot && (($(colour_in "$status_area" "$red") + $(colour_in "$status_area" "$blue") > 0))
 }
@@ -58,9 +54,6 @@ same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
 window_is() { shot && same_picture "$1" "$scratch/window.png"; }
 window_settled() { shot && cp "$scratch/window.png" "$scratch/before.png" && window_is "$scratch/before.png"; }
 
-# What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
-# depends on where the check runs.
-said() { grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true; }
 said_lines() { said | wc -l; }
 
 # Starts the game with the arguments given, the pointer away from the window so that it shows no
@@ -121,14 +114,17 @@ take_menu() {
   close_menu
 }
 
-# A click on a free cell places a mark there: the window takes input.
+# A click on a free cell places a mark there: the window takes input. A cell already taken would
+# show a mark whatever the click did.
 takes_a_mark() {
-  local cell
+  local cell free=
   shot
   for cell in 14 1 27; do
     find_cell "$cell"
-    (($(colour_in "$cell_area" "$red") + $(colour_in "$cell_area" "$blue") == 0)) && break
+    (($(colour_in "$cell_area" "$red") + $(colour_in "$cell_area" "$blue") == 0)) &&
+      free=$cell && break
   done
+  [ -n "$free" ] || fail "none of the cells 14, 1 and 27 is free for a mark"
   click_at --window "$window" "$cell_x" "$cell_y"
   xdotool mousemove 5 5
   wait_until 10 "a click on cell $cell placed no mark" cell_marked

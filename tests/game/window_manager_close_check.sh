@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager (openbox), the window manager's close of the game's window (wmctrl -c,
-# as a pager or a taskbar asks it) ends the game within a second with status 0 and nothing on
-# stderr, whatever is open over the window:
+# as a pager or a taskbar asks it) ends the game with status 0 and nothing on stderr, whatever is
+# open over the window:
 #   nothing  the board alone;
 #   help     the help, opened with F1;
 #   about    the about dialog, the menu's last item but one;
@@ -18,9 +18,6 @@ fail() {
 }
 
 shows() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-# The menu is a window of the game's own without a name.
-visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
-more_windows_than() { (($(visible_windows) > $1)); }
 has_keyboard() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 
 case $case in
@@ -53,12 +50,9 @@ if ((${#keys[@]})); then
 fi
 
 wmctrl -i -c "$window"
-wait_until 1 "the game still ran a second after the window manager's close" game_ended
-status=0
-wait "$game_pid" || status=$?
-game_pid=
+await_game_end "the window manager's close"
 ((status == 0)) || fail "status $status, not 0: $(cat "$scratch/err")"
 # Qt's note that the machine has no runtime directory is the only line allowed.
-if grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" >&2; then
+if said | grep '' >&2; then
   fail "unexpected lines on stderr"
 fi

@@ -47,12 +47,6 @@ any_window() {
   [ -n "$window" ]
 }
 
-# What the game wrote on standard error, but for Qt's note on a missing XDG_RUNTIME_DIR, which
-# depends on where the check runs.
-said() {
-  grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
-}
-
 # A mark on the centre cell, as in window_system_close_check.sh, shows red, and a close through
 # the window system ends the game with status 0.
 mark_and_close() {
@@ -62,6 +56,15 @@ mark_and_close() {
   xdotool windowclose "$window"
   await_game_end "its window was destroyed"
   [ "$status" -eq 0 ] || fail "status $status, not 0"
+}
+
+# Whether a fresh screenshot shows the person's mark on the centre, for wait_until; once it does, a
+# status line back in the person's red means the reply has come, and the pause is over.
+in_the_pause() {
+  local red
+  pixels_of "$window" "$cell_area" "#FF0000" -gt 0 || return
+  red=$(count_colour "$window" "$status_area" "#FF0000") || return
+  ((red == 0)) || fail "the computer's reply came before the X server could die in its pause"
 }
 
 case $case in
@@ -83,10 +86,13 @@ case $case in
       find_window 30
       # The window manager may move the window from its place: the mark is aimed at and looked
       # for in the client area.
+      find_control msgtext
+      status_area=$control_area
       find_cell 14
       click_at --window "$window" "$cell_x" "$cell_y"
-      # The reply comes half a second after the mark: the server dies in that pause.
-      wait_until 10 "no mark placed" pixels_of "$window" "$cell_area" "#FF0000" -gt 0
+      # The reply comes half a second after the mark: the server dies in that pause, while the
+      # mark shows and the status line has not yet come back to the person's red with the reply.
+      wait_until 10 "no mark placed" in_the_pause
     fi
     kill "$x_server"
     wait "$x_server" 2>/dev/null || true

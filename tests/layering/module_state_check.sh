@@ -6,7 +6,9 @@
 # the application makes. usage: module_state_check.sh SOURCE_ROOT
 set -euo pipefail
 root=$1
-found=$(grep -nE '^\s*(inline|extern|static)\s+[A-Za-z_:<>*, ]+\s+\*?\s*[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])*\s*(=[^(]*)?;' \
+# A type may hold digits and, within its template's brackets, parentheses (std::function<void()>);
+# a parenthesis outside them is a function's. An initialiser is one after = or in braces.
+found=$(grep -nE '^\s*(inline|extern|static)\s+([A-Za-z0-9_:<>*&, ]|<[^;<>]*>)+\s+\*?\s*[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])*\s*(=[^;]*|\{[^;]*\})?;' \
   "$root"/src/game/*.h "$root"/src/game/internal/*.h |
   grep -vE '^\S+:\s*(inline|extern|static)\s+(constexpr|const)\b' |
   grep -vE '\binline TForm1\* Form1 = nullptr;' || true)

@@ -10,6 +10,11 @@ scratch=$(mktemp -d -p "${scratch_parent:-${TMPDIR:-/tmp}}")
 # The game remembers the window's choices in the desktop's settings folder: a check's game uses a
 # folder of its own, empty at the start, never the user's.
 export XDG_CONFIG_HOME=$scratch/config
+# The game speaks the language the locale names, and the checks look for its Dutch texts: C gives
+# Dutch (language_check.sh), whatever locale the caller runs in. A check of another language sets
+# its own after sourcing.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 game_pid= x_manager= x_server= x_display= window=
 x_session_end() {
   local pid
@@ -109,6 +114,12 @@ find_window() {
   return 1
 }
 
+# How many windows of the game's show, and whether more than the number given do, for wait_until:
+# the menu is a window of the game's own without a name, which find_window does not find.
+# usage: more_windows_than NUMBER
+visible_windows() { xdotool search --onlyvisible --class terlino 2>/dev/null | wc -l; }
+more_windows_than() { (($(visible_windows) > $1)); }
+
 # Waits up to ten seconds for the game in $game_pid to end after what is named, and puts its exit
 # status in $status; fails, saying so, when it still runs.
 # usage: await_game_end WHAT
@@ -117,6 +128,12 @@ await_game_end() {
   status=0
   wait "$game_pid" || status=$?
   game_pid=
+}
+
+# What the game wrote on standard error to $scratch/err, but for Qt's note that the machine has no
+# runtime directory, which depends on where the check runs.
+said() {
+  grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$scratch/err" || true
 }
 
 # Puts where a cell lies in cell_left, cell_top, cell_right and cell_bottom (the last two just
@@ -170,13 +187,20 @@ screenshot() {
   import -window "$1" "$2"
 }
 
+# Prints how many pixels of the colour (#RRGGBB) a picture holds in the rectangle given: a file, or
+# - for standard input.
+# usage: count_colour_in PICTURE WxH+X+Y COLOUR
+count_colour_in() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+    awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
+      END { print n + 0 }'
+}
+
 # Prints how many pixels of the colour (#RRGGBB) a fresh screenshot of a window, or of the whole
 # screen for root, holds in the rectangle given.
 # usage: count_colour WINDOW WxH+X+Y COLOUR
 count_colour() {
-  screenshot "$1" png:- | convert - -crop "$2" +repage -format %c histogram:info:- |
-    awk -v colour="$3" '{ for (i = 2; i <= NF; ++i) if (toupper($i) == toupper(colour)) n += $1 }
-      END { print n + 0 }'
+  screenshot "$1" png:- | count_colour_in - "$2" "$3"
 }
 
 # Whether a fresh screenshot of a window, or of the whole screen for root, holds as many pixels of
