@@ -13,6 +13,7 @@
 #include "engine/board.h"
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
+#include "fresh_board_test.h"
 #include "fresh_modules.h"
 #include "game/board_reading.h"
 #include "game/board_view.h"
@@ -71,16 +72,7 @@ TEST(CellNames, FollowTheDrawing) {
   EXPECT_EQ(CellName(14), "laag 2, middel, rij 2, kolom 2");
 }
 
-class BoardReadingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetModules();
-    AttachBoardCanvas(&canvas);
-  }
-  void TearDown() override { ResetModules(); }
-
-  platform::TCanvas canvas{0, 0};
-};
+using BoardReadingTest = FreshBoardTest;
 
 TEST_F(BoardReadingTest, NamesSayTheMarkAndTheValueWrittenOnTheCell) {
   engine::PlayMove(14);

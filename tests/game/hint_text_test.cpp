@@ -12,6 +12,7 @@
 #include "engine/board.h"
 #include "engine/cell_bits.h"
 #include "engine/move_value.h"
+#include "fresh_board_test.h"
 #include "fresh_modules.h"
 #include "game/board_view.h"
 #include "game/hint_text.h"
@@ -70,16 +71,7 @@ TEST(MenuHint, NamesTheMenusKeyWhatItHoldsAndTheHelpsKey) {
             "tegen de computer, de coach, de puzzels. F1 opent de hulp.");
 }
 
-class CellHintTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetModules();
-    AttachBoardCanvas(&canvas);
-  }
-  void TearDown() override { ResetModules(); }
-
-  platform::TCanvas canvas{0, 0};
-};
+using CellHintTest = FreshBoardTest;
 
 // O has completed 1-2-3; the computer, X, placed 11 last; the coach graded O's 3 as best and
 // outlines its lesson and its refutation on 7 and the refutation alone on 8; 4 and 7 carry values.
