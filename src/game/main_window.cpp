@@ -92,7 +92,7 @@ void TForm1::DescribeWindow() {
   SetCaption("Terlino (3D)");
   SetBorderStyle(platform::bsSingle);
   SetBorderIcons({platform::biSystemMenu, platform::biMinimize});
-  SetClientSize(751, 779);
+  SetClientSize(DesignClientWidth, DesignClientHeight);
   SetPosition(WindowLeft, WindowTop);
   SetColor(platform::clBtnFace);
   SetFont({"Arial", -13, platform::clWindowText});

@@ -39,6 +39,8 @@ inline constexpr const char* MakerWebsite = settings::Website;
 // Where the window opens, and the board's paint box in its client area: named, because the tests
 // and the benchmark that aim at cells from outside the window take them from here.
 inline constexpr int WindowLeft = 280, WindowTop = 122;
+// The client area at its full size, in design pixels; a small screen shows it shrunk.
+inline constexpr int DesignClientWidth = 751, DesignClientHeight = 779;
 inline constexpr int BoardLeft = 16, BoardTop = 8;
 // The status line's place and size, and the top-left corners of the pictures, which each take their
 // picture's size: named for the same checks, which look at the status line and press the pictures.
