@@ -180,13 +180,16 @@ class FormView final : public QWidget, public QAbstractNativeEventFilter, public
     if (runs_.size() > MostRuns) runs_.pop_front();
   }
 
-  // Whether Qt's expose is a run of exposures a pop-up brought about. Qt's own exposes, of the
-  // whole window, match no run; a run before the one matched was never handed on.
+  // Whether Qt's expose is a run of exposures a pop-up brought about: the latest run that covers
+  // it, as a run Qt never handed on on its own, such as the first expose of a window that was
+  // resized before it painted, may cover the whole window. Qt's own exposes, of the whole window,
+  // match no run; a run before the one matched was never handed on.
   bool UncoveredByAPopUp(const QRegion& area) {
-    const auto run = std::find_if(runs_.begin(), runs_.end(), [&area](const ExposureRun& r) {
+    const auto latest = std::find_if(runs_.rbegin(), runs_.rend(), [&area](const ExposureRun& r) {
       return (area - r.area).isEmpty();
     });
-    if (run == runs_.end()) return false;
+    if (latest == runs_.rend()) return false;
+    const auto run = std::prev(latest.base());
     const bool byPopUp = run->byPopUp;
     runs_.erase(runs_.begin(), std::next(run));
     return byPopUp;
