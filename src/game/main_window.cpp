@@ -106,7 +106,7 @@ void TForm1::DescribeWindow() {
 // In creation order, which is also the stacking order from the bottom up.
 void TForm1::DescribeControls() {
   PaintBox1 = new platform::TPaintBox(this);
-  PaintBox1->SetBounds(BoardLeft, BoardTop, 721, 713);
+  PaintBox1->SetBounds(BoardLeft, BoardTop, BoardWidth, BoardHeight);
   PaintBox1->SetAccessibleParts(BoardReading());
   PaintBox1->SetShowHint(true);
   backBtn = PictureButton(this, TakeBackPlace, DrawTakeBackPicture, Tr(TakeBackName),

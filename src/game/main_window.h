@@ -41,7 +41,7 @@ inline constexpr const char* MakerWebsite = settings::Website;
 inline constexpr int WindowLeft = 280, WindowTop = 122;
 // The client area at its full size, in design pixels; a small screen shows it shrunk.
 inline constexpr int DesignClientWidth = 751, DesignClientHeight = 779;
-inline constexpr int BoardLeft = 16, BoardTop = 8;
+inline constexpr int BoardLeft = 16, BoardTop = 8, BoardWidth = 721, BoardHeight = 713;
 // The status line's place and size, and the top-left corners of the pictures, which each take their
 // picture's size: named for the same checks, which look at the status line and press the pictures.
 inline constexpr platform::TRect StatusLineBounds{16, 736, 16 + 721, 736 + 33};

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints where a cell of the board, or with --control the status line or a picture, lies in the
-// window, so that the shell checks aim and look where the game draws: the left, top, right and
-// bottom of its area (the last two just outside it) and its centre, in client pixels, or with
+// Prints where a cell of the board, or with --control the board, the status line or a picture,
+// lies in the window, so that the shell checks aim and look where the game draws: the left, top,
+// right and bottom of its area (the last two just outside it) and its centre, in client pixels, or
+// with
 // --screen in screen pixels where the window shows without a window manager. With --width, in a
 // window that a small screen shows shrunk to that many pixels wide, as near as whole pixels go.
 // usage: cell_place [--width PIXELS] [--screen] CELL
-//        cell_place [--width PIXELS] [--screen] --control msgtext|newBtn|backBtn|analyseBtn|Image2
+//        cell_place [--width PIXELS] [--screen] --control NAME (PaintBox1, msgtext, newBtn,
+//                   backBtn, analyseBtn, Image2)
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: cell_place [--width PIXELS] [--screen] CELL (1 to %d)\n"
                  "       cell_place [--width PIXELS] [--screen] --control "
-                 "msgtext|newBtn|backBtn|analyseBtn|Image2\n"
+                 "PaintBox1|msgtext|newBtn|backBtn|analyseBtn|Image2\n"
                  "PIXELS: the window's client width as shown, 1 to %d\n",
                  engine::CellTotal, game::DesignClientWidth);
     return 2;

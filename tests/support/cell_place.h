@@ -44,12 +44,15 @@ inline platform::TRect CellOnScreen(engine::CellIndex cell) {
   return OnScreen(CellInClient(cell));
 }
 
-// A control of the window other than the board, by the window's name for it (msgtext, newBtn,
+// A control of the window, by the window's name for it (PaintBox1, the board; msgtext, newBtn,
 // backBtn, analyseBtn, Image2), in the client area; none for another name.
 inline std::optional<platform::TRect> ControlInClient(std::string_view name) {
   const auto picture = [](platform::TPoint place, int width, int height) {
     return platform::TRect{place.X, place.Y, place.X + width, place.Y + height};
   };
+  if (name == "PaintBox1")
+    return platform::TRect{game::BoardLeft, game::BoardTop, game::BoardLeft + game::BoardWidth,
+                           game::BoardTop + game::BoardHeight};
   if (name == "msgtext") return game::StatusLineBounds;
   if (name == "newBtn")
     return picture(game::NewGamePlace, game::NewGamePictureWidth, game::NewGamePictureHeight);

@@ -148,18 +148,22 @@ find_cell() {
   cell_area=$((cell_right - cell_left))x$((cell_bottom - cell_top))+$cell_left+$cell_top
 }
 
-# Puts where a control of the window other than the board lies, by the window's name for it
-# (msgtext, the status line; newBtn, backBtn, analyseBtn, the pictures; Image2, the logo), in
+# Puts where a control of the window lies, by the window's name for it (PaintBox1, the board;
+# msgtext, the status line; newBtn, backBtn, analyseBtn, the pictures; Image2, the logo), in
 # control_left, control_top, control_right, control_bottom, control_area, control_x and control_y,
-# as find_cell does for a cell.
-# usage: find_control [--screen] NAME
+# as find_cell does for a cell; with --width, in a window shrunk to that client width.
+# usage: find_control [--width PIXELS] [--screen] NAME
 find_control() {
-  local place on=()
+  local place options=()
+  if [ "$1" = --width ]; then
+    options=(--width "$2")
+    shift 2
+  fi
   if [ "$1" = --screen ]; then
-    on=(--screen)
+    options+=(--screen)
     shift
   fi
-  place=$("$cells" "${on[@]}" --control "$1") || fail "no place for the control $1"
+  place=$("$cells" "${options[@]}" --control "$1") || fail "no place for the control $1"
   read -r control_left control_top control_right control_bottom control_x control_y <<<"$place"
   control_area=$((control_right - control_left))x$((control_bottom - control_top))
   control_area+=+$control_left+$control_top
