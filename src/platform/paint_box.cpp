@@ -97,9 +97,14 @@ class PaintBoxView final : public QWidget, public SelfDescribing {
     // The painter then measures in the screen's pixels, like the surface, and Qt copies each
     // row as it stands instead of taking the scaled way through every pixel.
     if (ratio != 1.0) painter.scale(1 / ratio, 1 / ratio);
+    // Where a shrunk window rounds the box's edges onto its own pixels, the box may be a column or
+    // a row wider than its surface: that part shows the form's colour, as the box's surround does.
+    const QRegion onSurface(surface.rect());
     for (const QRect& rect : event->region()) {
       const QRect shown = ratio == 1.0 ? rect : Covering(rect, ratio);
       painter.drawImage(shown.topLeft(), surface, shown);
+      for (const QRect& beyond : QRegion(shown) - onSurface)
+        painter.fillRect(beyond, ToQColor(box_.Owner().Color()));
     }
   }
 

@@ -218,6 +218,14 @@ case $case in
     wait_until 10 "the window did not shrink onto the screen" shrunk_onto_screen
     zoom=$(awk -v w="$width" 'BEGIN {print w / 751}')
     mark_centre_cell "$zoom" "no mark placed"
+    # The board's last columns and rows, where the shrunk window's rounding may make the board a
+    # pixel wider or higher than what it draws, show nothing left black.
+    find_control --width "$width" PaintBox1
+    for strip in "3x$((control_bottom - control_top))+$((control_right - 2))+$control_top" \
+      "$((control_right - control_left))x3+$control_left+$((control_bottom - 2))"; do
+      black=$(count_colour "$window" "$strip" "#000000")
+      ((black < 100)) || fail "$black black pixels along the board's edge, in $strip"
+    done
     board=$(awk -v s="$zoom" 'BEGIN {printf "%dx%d+%d+%d", 700 * s, 600 * s, 20 * s, 20 * s}')
     (($(count_colour "$window" "$board" "#0000FF") == 0)) ||
       fail "blue on the board before the analysis"
