@@ -324,12 +324,16 @@ void AnnotateCell(CellIndex cell, engine::MoveValue value) {
   assert(value <= engine::WinNow);
   if (BoardWithdrawn) return;
   AnnotationsShown = true;
-  Drawn[cell].annotation = value;
-  Canvas->Font.Color = PlayerColour(engine::PlayerToMove());
-  Canvas->Font.Height = AnnotationHeight;
-  Canvas->Brush.Style = bsClear;
-  const TRect r = CellRect(cell);
-  Canvas->TextOut(r.Left, r.Top, ValueText(value));
+  // Another analysis of the same position finds the value written already: its smoothed text
+  // written over itself would thicken.
+  if (Drawn[cell].annotation != value) {
+    Drawn[cell].annotation = value;
+    Canvas->Font.Color = PlayerColour(engine::PlayerToMove());
+    Canvas->Font.Height = AnnotationHeight;
+    Canvas->Brush.Style = bsClear;
+    const TRect r = CellRect(cell);
+    Canvas->TextOut(r.Left, r.Top, ValueText(value));
+  }
   platform::Application->ProcessMessages();
 }
 

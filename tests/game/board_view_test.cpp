@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/move_value.h"
 #include "fresh_modules.h"
+#include "game/main_window.h"
 #include "game/players.h"
 #include "platform/canvas.h"
 #include "platform/internal/canvas_surface.h"
@@ -32,7 +34,8 @@ using platform::TCanvas;
 using platform::TColor;
 using platform::TRect;
 
-constexpr int BoardWidth = 721, BoardHeight = 713;
+using game::BoardHeight;
+using game::BoardWidth;
 
 // A cell's filled area on a canvas at the scale, with a design pixel to spare on the right and
 // below.
@@ -275,6 +278,16 @@ TEST_F(BoardViewTest, AnnotationWritesTheValueInTheColourOfThePlayerToMove) {
       EXPECT_EQ(offHue, 0) << "value " << c.value << " with " << marks << " marks";
     }
   }
+}
+
+// Another analysis of the same position writes each value where it stands already, which written
+// over itself would thicken as its smoothed edges darken.
+TEST_F(BoardViewTest, AValueWrittenAgainLeavesItsCellAsItWas) {
+  game::PaintBoard();
+  game::AnnotateCell(1, engine::WinOnMoveThree);
+  const std::vector<TColor> once = Snapshot();
+  game::AnnotateCell(1, engine::WinOnMoveThree);
+  EXPECT_TRUE(ChangedSince(once).empty());
 }
 
 TEST_F(BoardViewTest, AnnotationLetsPendingMessagesBeServed) {
