@@ -91,6 +91,7 @@ class NewsInterface final : public QAccessibleInterface {
 class WindowInterface final : public QAccessibleWidget {
  public:
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  // The title also while the window is minimised, where Qt would give its icon's text.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
       return widget()->windowTitle();
